@@ -4453,6 +4453,19 @@ Faites un clic droit sur un ingrédient et choisissez Ajouter à Mes ingrédient
     </message>
 </context>
 <context>
+    <name>CatalogTabPrompts</name>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="49"/>
+        <source>Remove ingredient</source>
+        <translation>Retirer l&apos;ingrédient</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="50"/>
+        <source>Remove this ingredient permanently?</source>
+        <translation>Retirer définitivement cet ingrédient ?</translation>
+    </message>
+</context>
+<context>
     <name>CatalogWorkbench</name>
     <message>
         <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="136"/>
@@ -4500,6 +4513,60 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <translation>L&apos;ingrédient a été retiré en mémoire, mais ingredients.json n&apos;a pas pu être écrit.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryFilterCombos</name>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
+        <source>Nutrition</source>
+        <translation>Nutrition</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
+        <source>Solubility</source>
+        <translation>Solubilité</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="84"/>
+        <source>Processing</source>
+        <translation>Transformation</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="85"/>
+        <source>Attraction</source>
+        <translation>Attraction</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="86"/>
+        <source>Function</source>
+        <translation>Fonction</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="87"/>
+        <source>Flavour Profile</source>
+        <translation>Profil aromatique</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="88"/>
+        <source>Condition</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="89"/>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="90"/>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="91"/>
+        <source>Physical</source>
+        <translation>Physique</translation>
     </message>
 </context>
 <context>
@@ -4600,6 +4667,14 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="156"/>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>ContextualHelp</name>
+    <message>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="78"/>
+        <source>Why these results?</source>
+        <translation>Pourquoi ces résultats ?</translation>
     </message>
 </context>
 <context>
@@ -7632,6 +7707,19 @@ Fichier : %2</translation>
         <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
         <source>Birdfood Sources</source>
         <translation>Sources de pâtée pour oiseaux</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedImprovementBar</name>
+    <message>
+        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
+        <source>Keep Change</source>
+        <translation>Garder la modification</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>
+        <source>Undo</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -14934,8 +15022,6 @@ Les données physiques explicites peuvent comprendre un facteur de flottabilité
     <name>IngredientCatalogFunctionalKnowledgeSection</name>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
-        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="46"/>
         <source>Functional Knowledge</source>
         <translation>Connaissances fonctionnelles</translation>
     </message>
@@ -15773,6 +15859,31 @@ Description de référence :
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="151"/>
         <source>All Secondary</source>
         <translation>Toutes les secondaires</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="25"/>
+        <source>All Categories</source>
+        <translation>Toutes les catégories</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="160"/>
+        <source>All Ingredients</source>
+        <translation>Tous les ingrédients</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="161"/>
+        <source>My Ingredients</source>
+        <translation>Mes ingrédients</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="162"/>
+        <source>Favourites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="163"/>
+        <source>Recent</source>
+        <translation>Récents</translation>
     </message>
 </context>
 <context>
@@ -16900,57 +17011,6 @@ L&apos;ingrédient personnalisé est conservé. L&apos;analyse revient au compor
 </context>
 <context>
     <name>IngredientTagFilterButton</name>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="74"/>
-        <source>Nutrition</source>
-        <translation>Nutrition</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="75"/>
-        <source>Solubility</source>
-        <translation>Solubilité</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="76"/>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
-        <source>Processing</source>
-        <translation>Transformation</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
-        <source>Attraction</source>
-        <translation>Attraction</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="79"/>
-        <source>Function</source>
-        <translation>Fonction</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
-        <source>Flavour Profile</source>
-        <translation>Profil aromatique</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
-        <source>Condition</source>
-        <translation>État</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
-        <source>Quality</source>
-        <translation>Qualité</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
-        <source>Source</source>
-        <translation>Source</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="84"/>
-        <source>Physical</source>
-        <translation>Physique</translation>
-    </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="84"/>
         <source>Matching:</source>
@@ -18396,11 +18456,6 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
 </context>
 <context>
     <name>InsightsTab</name>
-    <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="71"/>
-        <source>Why these results?</source>
-        <translation>Pourquoi ces résultats ?</translation>
-    </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="144"/>
         <source>Select Recipe</source>
@@ -21706,6 +21761,11 @@ Ctrl+Z → annuler le dernier retrait</translation>
             <numerusform>Stock importé depuis Excel · %n articles</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="49"/>
+        <source>All Categories</source>
+        <translation>Toutes les catégories</translation>
+    </message>
 </context>
 <context>
     <name>InventoryTableDisplay</name>
@@ -22884,7 +22944,6 @@ Liquides avec repli : %5</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="249"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
@@ -23031,7 +23090,6 @@ Fichiers à restaurer : %4</translation>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="184"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -23292,140 +23350,9 @@ Leurs modifications seront perdues à la fermeture de Quorvane sauf si une copie
         <translation>Restaurer le catalogue d&apos;ingrédients par défaut</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="79"/>
-        <source>Backup Restored</source>
-        <translation>Sauvegarde restaurée</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
-        <source>Backup restored successfully.</source>
-        <translation>Sauvegarde restaurée avec succès.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="83"/>
-        <source>Restored %n file(s).
-Safety backup:
-%1
-
-Quorvane must restart now to load the restored data.</source>
-        <translation>
-            <numerusform>%n fichier restauré.
-Sauvegarde de sécurité :
-%1
-
-Quorvane doit redémarrer maintenant pour charger les données restaurées.</numerusform>
-            <numerusform>%n fichiers restaurés.
-Sauvegarde de sécurité :
-%1
-
-Quorvane doit redémarrer maintenant pour charger les données restaurées.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="89"/>
-        <source>Restart Now</source>
-        <translation>Redémarrer maintenant</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="90"/>
-        <source>Close App</source>
-        <translation>Fermer l&apos;application</translation>
-    </message>
-    <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="301"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="191"/>
         <source>Data Health Report</source>
         <translation>Rapport d&apos;état des données</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="115"/>
-        <source>Cancelling…</source>
-        <translation>Annulation…</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="206"/>
-        <source>Copy Report</source>
-        <translation>Copier le rapport</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="208"/>
-        <source>Save Report</source>
-        <translation>Enregistrer le rapport</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="222"/>
-        <source>Quorvane Folder</source>
-        <translation>Dossier Quorvane</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="223"/>
-        <source>Quorvane keeps your imports, exports, backups and support files in this folder:
-
-%1</source>
-        <translation>Quorvane conserve vos imports, exports, sauvegardes et fichiers d&apos;assistance dans ce dossier :
-
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
-        <source>After each start, Quorvane asks its update server whether a newer version exists; nothing is downloaded unless you choose to. The switch is also in the settings tab.</source>
-        <translation>Après chaque démarrage, Quorvane demande à son serveur de mises à jour si une version plus récente existe ; rien n&apos;est téléchargé sans votre choix. Le commutateur se trouve aussi dans l&apos;onglet des paramètres.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="232"/>
-        <source>Automatically check for updates</source>
-        <translation>Rechercher automatiquement les mises à jour</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="249"/>
-        <source>Save Copy in Export Folder</source>
-        <translation>Enregistrer une copie dans le dossier d&apos;export</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="252"/>
-        <source>Save Copy Elsewhere…</source>
-        <translation>Enregistrer une copie ailleurs…</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="254"/>
-        <source>Quit Without Saving</source>
-        <translation>Quitter sans enregistrer</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="42"/>
-        <source>Remove ingredient</source>
-        <translation>Retirer l&apos;ingrédient</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="43"/>
-        <source>Remove this ingredient permanently?</source>
-        <translation>Retirer définitivement cet ingrédient ?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="25"/>
-        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="49"/>
-        <source>All Categories</source>
-        <translation>Toutes les catégories</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="160"/>
-        <source>All Ingredients</source>
-        <translation>Tous les ingrédients</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="161"/>
-        <source>My Ingredients</source>
-        <translation>Mes ingrédients</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="162"/>
-        <source>Favourites</source>
-        <translation>Favoris</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="163"/>
-        <source>Recent</source>
-        <translation>Récents</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
@@ -23600,6 +23527,118 @@ Choisissez à nouveau le logo dans l’Éditeur d’étiquettes.</translation>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="298"/>
         <source>The support package was created.</source>
         <translation>Le paquet d&apos;assistance a été créé.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowPrompts</name>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="86"/>
+        <source>Backup Restored</source>
+        <translation>Sauvegarde restaurée</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="87"/>
+        <source>Backup restored successfully.</source>
+        <translation>Sauvegarde restaurée avec succès.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="90"/>
+        <source>Restored %n file(s).
+Safety backup:
+%1
+
+Quorvane must restart now to load the restored data.</source>
+        <translation>
+            <numerusform>%n fichier restauré.
+Sauvegarde de sécurité :
+%1
+
+Quorvane doit redémarrer maintenant pour charger les données restaurées.</numerusform>
+            <numerusform>%n fichiers restaurés.
+Sauvegarde de sécurité :
+%1
+
+Quorvane doit redémarrer maintenant pour charger les données restaurées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="95"/>
+        <source>Restart Now</source>
+        <translation>Redémarrer maintenant</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="96"/>
+        <source>Close App</source>
+        <translation>Fermer l&apos;application</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="118"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="121"/>
+        <source>Cancelling…</source>
+        <translation>Annulation…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="197"/>
+        <source>Data Health Report</source>
+        <translation>Rapport d&apos;état des données</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="212"/>
+        <source>Copy Report</source>
+        <translation>Copier le rapport</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="214"/>
+        <source>Save Report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="228"/>
+        <source>Quorvane Folder</source>
+        <translation>Dossier Quorvane</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
+        <source>Quorvane keeps your imports, exports, backups and support files in this folder:
+
+%1</source>
+        <translation>Quorvane conserve vos imports, exports, sauvegardes et fichiers d&apos;assistance dans ce dossier :
+
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
+        <source>After each start, Quorvane asks its update server whether a newer version exists; nothing is downloaded unless you choose to. The switch is also in the settings tab.</source>
+        <translation>Après chaque démarrage, Quorvane demande à son serveur de mises à jour si une version plus récente existe ; rien n&apos;est téléchargé sans votre choix. Le commutateur se trouve aussi dans l&apos;onglet des paramètres.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="238"/>
+        <source>Automatically check for updates</source>
+        <translation>Rechercher automatiquement les mises à jour</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="241"/>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="255"/>
+        <source>Save Copy in Export Folder</source>
+        <translation>Enregistrer une copie dans le dossier d&apos;export</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="258"/>
+        <source>Save Copy Elsewhere…</source>
+        <translation>Enregistrer une copie ailleurs…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="260"/>
+        <source>Quit Without Saving</source>
+        <translation>Quitter sans enregistrer</translation>
     </message>
 </context>
 <context>
@@ -34609,6 +34648,60 @@ Charge liquide : %2 %
     </message>
 </context>
 <context>
+    <name>RecipeBatchPanel</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="103"/>
+        <source>Scale factor: %1x</source>
+        <translation>Facteur d&apos;échelle : %1x</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="123"/>
+        <source>Batch Scaling</source>
+        <translation>Mise à l&apos;échelle du lot de fabrication</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="124"/>
+        <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
+        <translation>Aperçu des quantités d&apos;ingrédients et de liquides pour la taille de lot choisie. Utilisez l&apos;onglet Lots de fabrication pour préparer et Valider le lot de fabrication pour l&apos;inscrire au journal de production.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="129"/>
+        <source> kg</source>
+        <translation> kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="131"/>
+        <source>Preview target batch size. Changing this value does not record production.</source>
+        <translation>Taille de lot de l&apos;aperçu. Modifier cette valeur n&apos;enregistre pas de production.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="133"/>
+        <source>Target hydration</source>
+        <translation>Hydratation cible</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="137"/>
+        <source>Liquid Contribution</source>
+        <translation>Contribution des liquides</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
+        <source>View estimated liquid water and dry matter contribution.</source>
+        <translation>Voir l&apos;eau liquide estimée et la contribution en matière sèche.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="141"/>
+        <source>View Liquid Jar</source>
+        <translation>Voir le bocal des liquides</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="143"/>
+        <source>Open the liquid contribution jar for this hookbait recipe.</source>
+        <translation>Ouvrir le bocal de contribution des liquides de cette recette d&apos;esche.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeChangeAnalysis</name>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="128"/>
@@ -38218,6 +38311,52 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
     </message>
 </context>
 <context>
+    <name>RecipeDiagnosticsStrip</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
+        <source>Select a recipe with diagnostic detail to open the report.</source>
+        <translation>Choisissez une recette avec un diagnostic détaillé pour ouvrir le rapport.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="16"/>
+        <source>Open the full diagnostic report. This does not change the recipe.</source>
+        <translation>Ouvrir le rapport de diagnostic complet. Cela ne modifie pas la recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="18"/>
+        <source>Review suggested recipe adjustments before applying any change.</source>
+        <translation>Examinez les ajustements suggérés avant d&apos;appliquer une modification.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="20"/>
+        <source>Select a recipe to review improvements.</source>
+        <translation>Choisissez une recette pour examiner les améliorations.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="114"/>
+        <source>Recipe Diagnostics</source>
+        <translation>Diagnostic de la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="115"/>
+        <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
+        <translation>Résumé des constats du diagnostic. Utilisez Voir le diagnostic détaillé pour le rapport complet, ou Améliorer pour examiner les ajustements suggérés.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="119"/>
+        <source>View Detailed Diagnostics</source>
+        <translation>Voir le diagnostic détaillé</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="121"/>
+        <source>Improve</source>
+        <translation>Améliorer</translation>
+    </message>
+</context>
+<context>
     <name>RecipeEditor</name>
     <message>
         <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="78"/>
@@ -39696,6 +39835,46 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeHydrationControls</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="130"/>
+        <source>55%</source>
+        <translation>55%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="133"/>
+        <source>60%</source>
+        <translation>60%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="127"/>
+        <source>65%</source>
+        <translation>65%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
+        <source>45%</source>
+        <translation>45%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
+        <source>52%</source>
+        <translation>52%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
+        <source>56%</source>
+        <translation>56%</translation>
+    </message>
+</context>
+<context>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
@@ -40804,11 +40983,220 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeInformationPanel</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
+        <source>Dry</source>
+        <translation>Sec</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
+        <source>Liquid ingredients</source>
+        <translation>Ingrédients liquides</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
+        <source>Eggs</source>
+        <translation>Œufs</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
+        <source>Extra water</source>
+        <translation>Eau supplémentaire</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="185"/>
+        <source>Wet dough</source>
+        <translation>Pâte humide</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="186"/>
+        <source>Finished bait</source>
+        <translation>Appât fini</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
+        <source>Yield</source>
+        <translation>Rendement</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="189"/>
+        <source>Rolling hydration</source>
+        <translation>Hydratation au roulage</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="190"/>
+        <source>Rolling dough</source>
+        <translation>Pâte à rouler</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="193"/>
+        <source>Coverage</source>
+        <translation>Couverture</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="214"/>
+        <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
+        <translation>L&apos;appât fini affiche la masse de pâte humide ; estimation de séchage indisponible.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="220"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="301"/>
+        <source>Total cost</source>
+        <translation>Coût total</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="221"/>
+        <source>Batch cost</source>
+        <translation>Coût du lot de fabrication</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="228"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="282"/>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="229"/>
+        <source>incomplete</source>
+        <translation>incomplet</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
+        <source>Residual moisture (Air Dried est.)</source>
+        <translation>Humidité résiduelle (séché à l&apos;air, est.)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="238"/>
+        <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
+        <translation>Modèle d&apos;humidité (profil de séchage à l&apos;air). La masse finale et le rendement utilisent le même modèle que les lignes ci-dessus.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="242"/>
+        <source>Moisture model</source>
+        <translation>Modèle d&apos;humidité</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="244"/>
+        <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
+        <translation>Estimation d&apos;humidité indisponible (p. ex. pas de mix sec). La ligne de l&apos;appât fini affiche la masse de pâte humide tant qu&apos;aucune estimation de séchage n&apos;est disponible.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="265"/>
+        <source>Protein: %1 %
+Fat: %2 %
+Fiber: %3 %</source>
+        <translation>Protéines : %1 %
+Matières grasses : %2 %
+Fibres : %3 %</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="269"/>
+        <source>Protein: %1
+Fat: %2
+Fiber: %3</source>
+        <translation>Protéines : %1
+Matières grasses : %2
+Fibres : %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="270"/>
+        <source>(Dry mix basis — not finished bait)</source>
+        <translation>(Base mix sec — pas l&apos;appât fini)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="300"/>
+        <source>Nutrition (dry mix):</source>
+        <translation>Nutrition (mix sec) :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="309"/>
+        <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
+        <translation>Protéines, matières grasses et fibres des seuls ingrédients secs, divisées par la masse du mix sec. Ce n&apos;est ni la nutrition de l&apos;appât fini ni la charge en graisses et huiles.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="313"/>
+        <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
+        <translation>Base mix sec : protéines, matières grasses et fibres des ingrédients secs rapportées à la masse du mix sec. Distinct de la nutrition de l&apos;appât fini et de la charge en graisses et huiles.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeIngredientKnowledgeDialog</name>
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="141"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeIngredientKnowledgePanel</name>
+    <message>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
+        <source>Functional Knowledge</source>
+        <translation>Connaissances fonctionnelles</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeIngredientPicker</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="547"/>
+        <source>Your inventory has no stock yet.</source>
+        <translation>Votre stock ne contient encore rien.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="548"/>
+        <source>No ingredient in stock matches.</source>
+        <translation>Aucun ingrédient en stock ne correspond.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
+        <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
+        <translation>Mes recettes propose ce que contient votre stock. Saisissez une quantité dans le stock, ou concevez la recette dans le Laboratoire de recettes à partir de tout le catalogue.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="559"/>
+        <source>No matching ingredients</source>
+        <translation>Aucun ingrédient correspondant</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
+        <source>No matching ingredients in My Ingredients</source>
+        <translation>Aucun ingrédient correspondant dans Mes ingrédients</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="565"/>
+        <source>No matching favourite ingredients</source>
+        <translation>Aucun ingrédient favori correspondant</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="568"/>
+        <source>No matching recently used ingredients</source>
+        <translation>Aucun ingrédient récent correspondant</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="574"/>
+        <source>Try another search term or clear the active filters.</source>
+        <translation>Essayez un autre terme ou retirez les filtres actifs.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="586"/>
+        <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
+        <translation>
+            <numerusform>%n ingrédient du catalogue correspond mais n&apos;est pas en stock ou est à 0 g : %1.</numerusform>
+            <numerusform>%n ingrédients du catalogue correspondent mais ne sont pas en stock ou sont à 0 g : %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="627"/>
+        <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
+        <translation>Aucun nom ici ne contient « %1 ». La meilleure correspondance, %2, est trouvée par sa description ; la touche Entrée l&apos;ajoute.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="630"/>
+        <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
+        <translation>Aucun nom ici ne contient « %1 ». La meilleure correspondance, %2, n&apos;a en commun que « %3 » ; la touche Entrée l&apos;ajoute.</translation>
     </message>
 </context>
 <context>
@@ -42538,6 +42926,30 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeLiquidJar</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="223"/>
+        <source>Critically Balanced</source>
+        <translation>Équilibre critique</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="225"/>
+        <source>Slow Rise</source>
+        <translation>Remontée lente</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="226"/>
+        <source>Slow Sink</source>
+        <translation>Descente lente</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="277"/>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+</context>
+<context>
     <name>RecipeMath</name>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="67"/>
@@ -43666,6 +44078,51 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeScoreColumn</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
+        <source>Recipe Quality Score</source>
+        <translation>Score de qualité de la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
+        <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
+        <translation>Complétude et fiabilité des données disponibles sur les ingrédients et la recette. Ce n&apos;est pas la qualité de la recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="126"/>
+        <source>Data Confidence</source>
+        <translation>Confiance des données</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="190"/>
+        <source>Not applicable — add ingredients to calculate.</source>
+        <translation>Sans objet — ajoutez des ingrédients pour calculer.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="162"/>
+        <source>Rolling dough</source>
+        <translation>Pâte à rouler</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="172"/>
+        <source>Recipe Confidence: %1 — %2%</source>
+        <translation>Confiance de la recette : %1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="189"/>
+        <source>No lab recipe selected</source>
+        <translation>Aucune recette de laboratoire sélectionnée</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="184"/>
+        <source>Not applicable</source>
+        <translation>Sans objet</translation>
+    </message>
+</context>
+<context>
     <name>RecipeScoreContext</name>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="88"/>
@@ -44249,6 +44706,14 @@ Les œufs frais et les liquides ne sont pas inclus dans ce total.</translation>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
         <translation>Équilibré, comme les bouillettes du commerce</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeTableContextMenu</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="46"/>
+        <source>Functional Knowledge</source>
+        <translation>Connaissances fonctionnelles</translation>
     </message>
 </context>
 <context>
@@ -45102,6 +45567,184 @@ Une nouvelle version sera créée. L&apos;historique existant est conservé.</tr
     </message>
 </context>
 <context>
+    <name>RecipesAnalysisPane</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="153"/>
+        <source>Recipe analysis</source>
+        <translation>Analyse de la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
+        <source>Production Approved</source>
+        <translation>Approuvée pour la production</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="158"/>
+        <source>Recipe Info</source>
+        <translation>Infos recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="159"/>
+        <source>Recipe information</source>
+        <translation>Informations sur la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="160"/>
+        <source>Recipe information content</source>
+        <translation>Contenu des informations sur la recette</translation>
+    </message>
+</context>
+<context>
+    <name>RecipesEditorPanel</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="112"/>
+        <source>Recipe editor</source>
+        <translation>Éditeur de recettes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="186"/>
+        <source>Search inventory…</source>
+        <translation>Rechercher dans le stock…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="187"/>
+        <source>Inventory</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="189"/>
+        <source>Ingredients to add</source>
+        <translation>Ingrédients à ajouter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="190"/>
+        <source>Design in Recipe Lab</source>
+        <translation>Concevoir dans le Laboratoire de recettes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
+        <source>Add to Inventory…</source>
+        <translation>Ajouter au stock…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
+        <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
+        <translation>Ouvre une copie de la recette affichée dans le Laboratoire de recettes, où la recherche porte sur tout le catalogue.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="194"/>
+        <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
+        <translation>Met en stock l&apos;un des ingrédients correspondants du catalogue, avec la quantité que vous saisissez.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="348"/>
+        <source>Recipe lines</source>
+        <translation>Lignes de la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="349"/>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="355"/>
+        <source>Grams</source>
+        <translation>Grammes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <source>Percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <source>Show ingredient amounts in grams</source>
+        <translation>Afficher les quantités d&apos;ingrédients en grammes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
+        <source>Show ingredient amounts as percentages</source>
+        <translation>Afficher les quantités d&apos;ingrédients en pourcentages</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
+        <source>Current Base Mix total</source>
+        <translation>Total actuel du mix de base</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
+        <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
+        <translation>Quantité et pourcentage actuels du mix de base. Les ingrédients du système œuf sont calculés à part.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
+        <source>Create New Version</source>
+        <translation>Créer une nouvelle version</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
+        <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
+        <translation>Une copie modifiable de cette version devient la version actuelle ; celle-ci reste verrouillée telle quelle.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="367"/>
+        <source>Contribution:</source>
+        <translation>Contribution :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="383"/>
+        <source>Remove ingredient</source>
+        <translation>Retirer l&apos;ingrédient</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="384"/>
+        <source>Add Ingredients to Inventory</source>
+        <translation>Ajouter les ingrédients au stock</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="385"/>
+        <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
+        <translation>Créer les lignes de stock manquantes pour les ingrédients de cette recette de laboratoire (quantité à zéro). Les articles de stock existants ne changent pas.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="397"/>
+        <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
+        <translation>Les pourcentages se rapportent aux ingrédients secs + arômes. Sans masse, les valeurs affichent 0 jusqu&apos;à ce que vous saisissiez des quantités.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="407"/>
+        <source>Select a recipe</source>
+        <translation>Choisissez une recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="408"/>
+        <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
+        <translation>Choisissez une recette pour voir ses ingrédients, son diagnostic et les réglages de production.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="411"/>
+        <source>No ingredients in this recipe</source>
+        <translation>Aucun ingrédient dans cette recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="413"/>
+        <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
+        <translation>Ajoutez des ingrédients du catalogue ou du stock pour commencer la formule.</translation>
+    </message>
+</context>
+<context>
     <name>RecipesHeaderRow</name>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="202"/>
@@ -45368,17 +46011,210 @@ Validez les lots depuis l&apos;onglet Lots de fabrication.</translation>
     </message>
 </context>
 <context>
+    <name>RecipesNavigationPanel</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="32"/>
+        <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
+        <translation>Les recettes du laboratoire servent uniquement aux tests. Enregistrez-les comme Ma recette avant les actions de production.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <source>Recipe navigation</source>
+        <translation>Navigation des recettes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <source>Recipe list</source>
+        <translation>Liste des recettes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="378"/>
+        <source>Guided Builder</source>
+        <translation>Créateur guidé</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <source>Open the guided recipe strategy builder.</source>
+        <translation>Ouvrir le créateur guidé de stratégie de recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <source>Delete entire recipe (all versions)</source>
+        <translation>Supprimer toute la recette (toutes les versions)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
+        <source>Delete recipe</source>
+        <translation>Supprimer la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
+        <source>Export Recipe</source>
+        <translation>Exporter la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="384"/>
+        <source>Import Recipe</source>
+        <translation>Importer une recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <source>Export Production Sheet</source>
+        <translation>Fiche de production</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="283"/>
+        <source>Export a print-ready production sheet as PDF.</source>
+        <translation>Exporter une fiche de production prête à imprimer en PDF.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <source>Save as My Recipe</source>
+        <translation>Enregistrer comme Ma recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
+        <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
+        <translation>Créer une recette enregistrée dans Mes recettes à partir de cette formule de laboratoire. Cela n&apos;enregistre pas de production et ne consomme pas de stock.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
+        <source>Recipes</source>
+        <translation>Recettes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="292"/>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <source>Browse version history, compare, and restore</source>
+        <translation>Parcourir l&apos;historique des versions, comparer et restaurer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="294"/>
+        <source>Back to Current</source>
+        <translation>Retour à l&apos;actuelle</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="295"/>
+        <source>Return to the editable current version</source>
+        <translation>Revenir à la version actuelle modifiable</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="395"/>
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
+        <source>Delete the selected version only</source>
+        <translation>Supprimer seulement la version sélectionnée</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="301"/>
+        <source>Lab Recipe</source>
+        <translation>Recette de laboratoire</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="351"/>
+        <source>Open a Lab recipe before saving it to My Recipes.</source>
+        <translation>Ouvrez une recette de laboratoire avant de l&apos;enregistrer dans Mes recettes.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
+        <source>Switch to Recipe Lab to use Save as My Recipe.</source>
+        <translation>Passez au laboratoire pour utiliser Enregistrer comme Ma recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="355"/>
+        <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
+        <translation>Ouvrez le créateur guidé pour explorer des options de formulation dans le laboratoire.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="357"/>
+        <source>Switch to Recipe Lab to use Guided Builder.</source>
+        <translation>Passez au laboratoire pour utiliser le créateur guidé.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
+        <source>Recipe Lab is empty</source>
+        <translation>Le laboratoire de recettes est vide</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
+        <translation>Commencez une formule provisoire ou utilisez le créateur guidé avant de l&apos;enregistrer dans Mes recettes.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
+        <source>Start Recipe</source>
+        <translation>Commencer une recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
+        <source>No saved recipes</source>
+        <translation>Aucune recette enregistrée</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="382"/>
+        <source>Create a recipe or import one to begin working in My Recipes.</source>
+        <translation>Créez ou importez une recette pour commencer à travailler dans Mes recettes.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="383"/>
+        <source>New Recipe</source>
+        <translation>Nouvelle recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="394"/>
+        <source>Unlock</source>
+        <translation>Déverrouiller</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="494"/>
+        <source>No lab recipes</source>
+        <translation>Aucune recette de laboratoire</translation>
+    </message>
+</context>
+<context>
     <name>RecipesTab</name>
-    <message>
-        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
-        <source>Keep Change</source>
-        <translation>Garder la modification</translation>
-    </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="49"/>
         <source>%1 is already in the recipe: its amount is selected, type a number to change it.</source>
@@ -45390,7 +46226,6 @@ Validez les lots depuis l&apos;onglet Lots de fabrication.</translation>
         <translation>Ingrédient ajouté à la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="18"/>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="23"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="56"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="275"/>
@@ -45405,208 +46240,15 @@ Validez les lots depuis l&apos;onglet Lots de fabrication.</translation>
         <translation>Aucun aperçu d&apos;amélioration disponible pour les données actuelles.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="22"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Choisissez une recette avec un diagnostic détaillé pour ouvrir le rapport.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="16"/>
-        <source>Open the full diagnostic report. This does not change the recipe.</source>
-        <translation>Ouvrir le rapport de diagnostic complet. Cela ne modifie pas la recette.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="20"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="244"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="276"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Choisissez une recette pour examiner les améliorations.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="179"/>
-        <source>Dry</source>
-        <translation>Sec</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="180"/>
-        <source>Liquid ingredients</source>
-        <translation>Ingrédients liquides</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
-        <source>Eggs</source>
-        <translation>Œufs</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
-        <source>Extra water</source>
-        <translation>Eau supplémentaire</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
-        <source>Wet dough</source>
-        <translation>Pâte humide</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
-        <source>Finished bait</source>
-        <translation>Appât fini</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="185"/>
-        <source>Yield</source>
-        <translation>Rendement</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
-        <source>Rolling hydration</source>
-        <translation>Hydratation au roulage</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="188"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="162"/>
-        <source>Rolling dough</source>
-        <translation>Pâte à rouler</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="191"/>
-        <source>Coverage</source>
-        <translation>Couverture</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="103"/>
-        <source>Scale factor: %1x</source>
-        <translation>Facteur d&apos;échelle : %1x</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="125"/>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="130"/>
-        <source>55%</source>
-        <translation>55%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="126"/>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="133"/>
-        <source>60%</source>
-        <translation>60%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="127"/>
-        <source>65%</source>
-        <translation>65%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="153"/>
-        <source>Recipe analysis</source>
-        <translation>Analyse de la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
-        <source>Production Approved</source>
-        <translation>Approuvée pour la production</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="158"/>
-        <source>Recipe Info</source>
-        <translation>Infos recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="159"/>
-        <source>Recipe information</source>
-        <translation>Informations sur la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="160"/>
-        <source>Recipe information content</source>
-        <translation>Contenu des informations sur la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="234"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="285"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="296"/>
-        <source>Residual moisture (Air Dried est.)</source>
-        <translation>Humidité résiduelle (séché à l&apos;air, est.)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
-        <source>Nutrition (dry mix):</source>
-        <translation>Nutrition (mix sec) :</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="299"/>
-        <source>Total cost</source>
-        <translation>Coût total</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="113"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="114"/>
-        <source>Recipe Diagnostics</source>
-        <translation>Diagnostic de la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="115"/>
-        <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
-        <translation>Résumé des constats du diagnostic. Utilisez Voir le diagnostic détaillé pour le rapport complet, ou Améliorer pour examiner les ajustements suggérés.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="118"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="119"/>
-        <source>View Detailed Diagnostics</source>
-        <translation>Voir le diagnostic détaillé</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="121"/>
-        <source>Improve</source>
-        <translation>Améliorer</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="123"/>
-        <source>Batch Scaling</source>
-        <translation>Mise à l&apos;échelle du lot de fabrication</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="124"/>
-        <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
-        <translation>Aperçu des quantités d&apos;ingrédients et de liquides pour la taille de lot choisie. Utilisez l&apos;onglet Lots de fabrication pour préparer et Valider le lot de fabrication pour l&apos;inscrire au journal de production.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="129"/>
-        <source> kg</source>
-        <translation> kg</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="131"/>
-        <source>Preview target batch size. Changing this value does not record production.</source>
-        <translation>Taille de lot de l&apos;aperçu. Modifier cette valeur n&apos;enregistre pas de production.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="133"/>
-        <source>Target hydration</source>
-        <translation>Hydratation cible</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="137"/>
-        <source>Liquid Contribution</source>
-        <translation>Contribution des liquides</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
-        <source>View estimated liquid water and dry matter contribution.</source>
-        <translation>Voir l&apos;eau liquide estimée et la contribution en matière sèche.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="140"/>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="141"/>
-        <source>View Liquid Jar</source>
-        <translation>Voir le bocal des liquides</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="143"/>
-        <source>Open the liquid contribution jar for this hookbait recipe.</source>
-        <translation>Ouvrir le bocal de contribution des liquides de cette recette d&apos;esche.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="60"/>
@@ -45614,7 +46256,6 @@ Validez les lots depuis l&apos;onglet Lots de fabrication.</translation>
         <translation>Accepter les modifications du stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="78"/>
         <source>New Recipe</source>
         <translation>Nouvelle recette</translation>
@@ -45647,8 +46288,6 @@ Validez les lots depuis l&apos;onglet Lots de fabrication.</translation>
         <translation>Recette renommée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="281"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="162"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
@@ -45681,17 +46320,6 @@ Validez les lots depuis l&apos;onglet Lots de fabrication.</translation>
         <translation>…et %1 de plus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
-        <source>Export Recipe</source>
-        <translation>Exporter la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
-        <source>Import Recipe</source>
-        <translation>Importer une recette</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="59"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="249"/>
         <source>Change summary:
@@ -45719,41 +46347,10 @@ Validez les lots depuis l&apos;onglet Lots de fabrication.</translation>
         <translation>Recettes de laboratoire</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="43"/>
         <source>Recipes</source>
         <translation>Recettes</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="371"/>
-        <source>Recipe Lab is empty</source>
-        <translation>Le laboratoire de recettes est vide</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
-        <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
-        <translation>Commencez une formule provisoire ou utilisez le créateur guidé avant de l&apos;enregistrer dans Mes recettes.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
-        <source>Start Recipe</source>
-        <translation>Commencer une recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
-        <source>No saved recipes</source>
-        <translation>Aucune recette enregistrée</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="379"/>
-        <source>Create a recipe or import one to begin working in My Recipes.</source>
-        <translation>Créez ou importez une recette pour commencer à travailler dans Mes recettes.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="491"/>
-        <source>No lab recipes</source>
-        <translation>Aucune recette de laboratoire</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="69"/>
@@ -45808,93 +46405,9 @@ v%2 • %3</source>
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="391"/>
-        <source>Unlock</source>
-        <translation>Déverrouiller</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="392"/>
-        <source>Lock</source>
-        <translation>Verrouiller</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="543"/>
-        <source>Your inventory has no stock yet.</source>
-        <translation>Votre stock ne contient encore rien.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="544"/>
-        <source>No ingredient in stock matches.</source>
-        <translation>Aucun ingrédient en stock ne correspond.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
-        <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
-        <translation>
-            <numerusform>%n ingrédient du catalogue correspond mais n&apos;est pas en stock ou est à 0 g : %1.</numerusform>
-            <numerusform>%n ingrédients du catalogue correspondent mais ne sont pas en stock ou sont à 0 g : %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="560"/>
-        <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
-        <translation>Mes recettes propose ce que contient votre stock. Saisissez une quantité dans le stock, ou concevez la recette dans le Laboratoire de recettes à partir de tout le catalogue.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="567"/>
-        <source>No matching ingredients</source>
-        <translation>Aucun ingrédient correspondant</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="570"/>
-        <source>No matching ingredients in My Ingredients</source>
-        <translation>Aucun ingrédient correspondant dans Mes ingrédients</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="573"/>
-        <source>No matching favourite ingredients</source>
-        <translation>Aucun ingrédient favori correspondant</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="576"/>
-        <source>No matching recently used ingredients</source>
-        <translation>Aucun ingrédient récent correspondant</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="582"/>
-        <source>Try another search term or clear the active filters.</source>
-        <translation>Essayez un autre terme ou retirez les filtres actifs.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="611"/>
-        <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
-        <translation>Aucun nom ici ne contient « %1 ». La meilleure correspondance, %2, est trouvée par sa description ; la touche Entrée l&apos;ajoute.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="614"/>
-        <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
-        <translation>Aucun nom ici ne contient « %1 ». La meilleure correspondance, %2, n&apos;a en commun que « %3 » ; la touche Entrée l&apos;ajoute.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="54"/>
         <source>Review suggested recipe adjustments. Applying changes requires an unlocked version or a new version.</source>
         <translation>Examinez les ajustements suggérés. Appliquer des modifications demande une version déverrouillée ou une nouvelle version.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="236"/>
-        <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
-        <translation>Modèle d&apos;humidité (profil de séchage à l&apos;air). La masse finale et le rendement utilisent le même modèle que les lignes ci-dessus.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="240"/>
-        <source>Moisture model</source>
-        <translation>Modèle d&apos;humidité</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="242"/>
-        <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
-        <translation>Estimation d&apos;humidité indisponible (p. ex. pas de mix sec). La ligne de l&apos;appât fini affiche la masse de pâte humide tant qu&apos;aucune estimation de séchage n&apos;est disponible.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="156"/>
@@ -45908,121 +46421,9 @@ v%2 • %3</translation>
         <translation>Choisissez une recette pour ouvrir le diagnostic détaillé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="212"/>
-        <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
-        <translation>L&apos;appât fini affiche la masse de pâte humide ; estimation de séchage indisponible.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="219"/>
-        <source>Batch cost</source>
-        <translation>Coût du lot de fabrication</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="226"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="280"/>
-        <source>Cost</source>
-        <translation>Coût</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="227"/>
-        <source>incomplete</source>
-        <translation>incomplet</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="190"/>
-        <source>Not applicable — add ingredients to calculate.</source>
-        <translation>Sans objet — ajoutez des ingrédients pour calculer.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="172"/>
-        <source>Recipe Confidence: %1 — %2%</source>
-        <translation>Confiance de la recette : %1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="189"/>
-        <source>No lab recipe selected</source>
-        <translation>Aucune recette de laboratoire sélectionnée</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="184"/>
-        <source>Not applicable</source>
-        <translation>Sans objet</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="273"/>
         <source>No recipe selected</source>
         <translation>Aucune recette sélectionnée</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
-        <source>Export Production Sheet</source>
-        <translation>Fiche de production</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="263"/>
-        <source>Protein: %1 %
-Fat: %2 %
-Fiber: %3 %</source>
-        <translation>Protéines : %1 %
-Matières grasses : %2 %
-Fibres : %3 %</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="267"/>
-        <source>Protein: %1
-Fat: %2
-Fiber: %3</source>
-        <translation>Protéines : %1
-Matières grasses : %2
-Fibres : %3</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="268"/>
-        <source>(Dry mix basis — not finished bait)</source>
-        <translation>(Base mix sec — pas l&apos;appât fini)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
-        <source>45%</source>
-        <translation>45%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
-        <source>50%</source>
-        <translation>50%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
-        <source>52%</source>
-        <translation>52%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
-        <source>56%</source>
-        <translation>56%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="223"/>
-        <source>Critically Balanced</source>
-        <translation>Équilibre critique</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="225"/>
-        <source>Slow Rise</source>
-        <translation>Remontée lente</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="226"/>
-        <source>Slow Sink</source>
-        <translation>Descente lente</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="259"/>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="277"/>
-        <source>Status</source>
-        <translation>État</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="92"/>
@@ -46030,304 +46431,29 @@ Fibres : %3</translation>
         <translation>Déverrouille cette version approuvée pour la production afin de la modifier ; vous confirmez en tapant UNLOCK.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="98"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Exporter une fiche de production prête à imprimer en PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="307"/>
-        <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
-        <translation>Protéines, matières grasses et fibres des seuls ingrédients secs, divisées par la masse du mix sec. Ce n&apos;est ni la nutrition de l&apos;appât fini ni la charge en graisses et huiles.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="311"/>
-        <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
-        <translation>Base mix sec : protéines, matières grasses et fibres des ingrédients secs rapportées à la masse du mix sec. Distinct de la nutrition de l&apos;appât fini et de la charge en graisses et huiles.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="38"/>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="259"/>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
-        <source>Create New Version</source>
-        <translation>Créer une nouvelle version</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
-        <source>Hide navigation</source>
-        <translation>Masquer la navigation</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
-        <source>Navigation panel expanded</source>
-        <translation>Panneau de navigation déplié</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
-        <source>Hide analysis</source>
-        <translation>Masquer l&apos;analyse</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
-        <source>Analysis panel expanded</source>
-        <translation>Panneau d&apos;analyse déplié</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="252"/>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="258"/>
-        <source>Reset Layout</source>
-        <translation>Réinitialiser la disposition</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
-        <source>Recipe navigation</source>
-        <translation>Navigation des recettes</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
-        <source>Recipe list</source>
-        <translation>Liste des recettes</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
-        <source>Guided Builder</source>
-        <translation>Créateur guidé</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
-        <source>Open the guided recipe strategy builder.</source>
-        <translation>Ouvrir le créateur guidé de stratégie de recette.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
-        <source>New</source>
-        <translation>Nouveau</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
-        <source>Rename</source>
-        <translation>Renommer</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
-        <source>Delete entire recipe (all versions)</source>
-        <translation>Supprimer toute la recette (toutes les versions)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
-        <source>Notes</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
-        <source>Export PDF</source>
-        <translation>Exporter en PDF</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="345"/>
-        <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
-        <translation>Créer une recette enregistrée dans Mes recettes à partir de cette formule de laboratoire. Cela n&apos;enregistre pas de production et ne consomme pas de stock.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
-        <source>Version</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
-        <source>History</source>
-        <translation>Historique</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
-        <source>Browse version history, compare, and restore</source>
-        <translation>Parcourir l&apos;historique des versions, comparer et restaurer</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
-        <source>Back to Current</source>
-        <translation>Retour à l&apos;actuelle</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="292"/>
-        <source>Return to the editable current version</source>
-        <translation>Revenir à la version actuelle modifiable</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="295"/>
-        <source>Delete the selected version only</source>
-        <translation>Supprimer seulement la version sélectionnée</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
-        <source>Lab Recipe</source>
-        <translation>Recette de laboratoire</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
         <source>Search inventory…</source>
         <translation>Rechercher dans le stock…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="193"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
         <source>Inventory</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
-        <source>Ingredients to add</source>
-        <translation>Ingrédients à ajouter</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="196"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="105"/>
         <source>Design in Recipe Lab</source>
         <translation>Concevoir dans le Laboratoire de recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="197"/>
-        <source>Add to Inventory…</source>
-        <translation>Ajouter au stock…</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="198"/>
-        <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
-        <translation>Ouvre une copie de la recette affichée dans le Laboratoire de recettes, où la recherche porte sur tout le catalogue.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="200"/>
-        <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
-        <translation>Met en stock l&apos;un des ingrédients correspondants du catalogue, avec la quantité que vous saisissez.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
-        <source>Recipe lines</source>
-        <translation>Lignes de la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="352"/>
-        <source>g</source>
-        <translation>g</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
-        <source>Grams</source>
-        <translation>Grammes</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
-        <source>Percent</source>
-        <translation>Pourcentage</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
-        <source>Show ingredient amounts in grams</source>
-        <translation>Afficher les quantités d&apos;ingrédients en grammes</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
-        <source>Show ingredient amounts as percentages</source>
-        <translation>Afficher les quantités d&apos;ingrédients en pourcentages</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
-        <source>Current Base Mix total</source>
-        <translation>Total actuel du mix de base</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
-        <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
-        <translation>Quantité et pourcentage actuels du mix de base. Les ingrédients du système œuf sont calculés à part.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="367"/>
-        <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
-        <translation>Une copie modifiable de cette version devient la version actuelle ; celle-ci reste verrouillée telle quelle.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
-        <source>Contribution:</source>
-        <translation>Contribution :</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="388"/>
-        <source>Remove</source>
-        <translation>Retirer</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
-        <source>Add Ingredients to Inventory</source>
-        <translation>Ajouter les ingrédients au stock</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="390"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="140"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Créer les lignes de stock manquantes pour les ingrédients de cette recette de laboratoire (quantité à zéro). Les articles de stock existants ne changent pas.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
-        <source>Recipe Quality Score</source>
-        <translation>Score de qualité de la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
-        <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
-        <translation>Complétude et fiabilité des données disponibles sur les ingrédients et la recette. Ce n&apos;est pas la qualité de la recette.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="126"/>
-        <source>Data Confidence</source>
-        <translation>Confiance des données</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="93"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="118"/>
-        <source>Recipe editor</source>
-        <translation>Éditeur de recettes</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="253"/>
-        <source>Reset the Recipes workspace layout?</source>
-        <translation>Réinitialiser la disposition de l&apos;espace recettes ?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="254"/>
-        <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
-        <translation>Cela réinitialise uniquement la disposition active du laboratoire. Les données des recettes ne changent pas.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="256"/>
-        <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
-        <translation>Cela réinitialise uniquement la disposition active de Mes recettes. Les données des recettes ne changent pas.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="265"/>
-        <source>Layout Reset</source>
-        <translation>Disposition réinitialisée</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="32"/>
-        <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
-        <translation>Les recettes du laboratoire servent uniquement aux tests. Enregistrez-les comme Ma recette avant les actions de production.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
@@ -46340,16 +46466,6 @@ Fibres : %3</translation>
         <translation>Rechercher dans le catalogue…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
-        <source>Open a Lab recipe before saving it to My Recipes.</source>
-        <translation>Ouvrez une recette de laboratoire avant de l&apos;enregistrer dans Mes recettes.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="349"/>
-        <source>Switch to Recipe Lab to use Save as My Recipe.</source>
-        <translation>Passez au laboratoire pour utiliser Enregistrer comme Ma recette.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="142"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Ouvrez d&apos;abord une recette de laboratoire avec des ingrédients.</translation>
@@ -46358,16 +46474,6 @@ Fibres : %3</translation>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="143"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Passez au laboratoire pour ajouter au stock les ingrédients manquants.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
-        <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
-        <translation>Ouvrez le créateur guidé pour explorer des options de formulation dans le laboratoire.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="354"/>
-        <source>Switch to Recipe Lab to use Guided Builder.</source>
-        <translation>Passez au laboratoire pour utiliser le créateur guidé.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="83"/>
@@ -46393,61 +46499,6 @@ Fibres : %3</translation>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="191"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Version antérieure : lecture seule. Retour à l&apos;actuelle ramène à la version modifiable.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="402"/>
-        <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
-        <translation>Les pourcentages se rapportent aux ingrédients secs + arômes. Sans masse, les valeurs affichent 0 jusqu&apos;à ce que vous saisissiez des quantités.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="412"/>
-        <source>Select a recipe</source>
-        <translation>Choisissez une recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="413"/>
-        <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
-        <translation>Choisissez une recette pour voir ses ingrédients, son diagnostic et les réglages de production.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="416"/>
-        <source>No ingredients in this recipe</source>
-        <translation>Aucun ingrédient dans cette recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="418"/>
-        <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
-        <translation>Ajoutez des ingrédients du catalogue ou du stock pour commencer la formule.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="27"/>
-        <source>Show analysis</source>
-        <translation>Afficher l&apos;analyse</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="28"/>
-        <source>Widen the workspace to show analysis</source>
-        <translation>Élargir l&apos;espace de travail pour afficher l&apos;analyse</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="29"/>
-        <source>Analysis panel collapsed</source>
-        <translation>Panneau d&apos;analyse replié</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
-        <source>Show navigation</source>
-        <translation>Afficher la navigation</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="34"/>
-        <source>Widen the workspace to show navigation</source>
-        <translation>Élargir l&apos;espace de travail pour afficher la navigation</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
-        <source>Navigation panel collapsed</source>
-        <translation>Panneau de navigation replié</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="20"/>
@@ -46520,15 +46571,13 @@ Utilisez le Créateur guidé comme point de départ, puis affinez la recette ave
         <source>Create Lab Recipe</source>
         <translation>Créer une recette de laboratoire</translation>
     </message>
+</context>
+<context>
+    <name>RecipesTabPrompts</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
-        <source>Delete recipe</source>
-        <translation>Supprimer la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="390"/>
-        <source>Remove ingredient</source>
-        <translation>Retirer l&apos;ingrédient</translation>
+        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="45"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -46577,6 +46626,93 @@ Utilisez le Créateur guidé comme point de départ, puis affinez la recette ave
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="242"/>
         <source>%1 (recipes workspace layout file %2)</source>
         <translation>%1 (fichier de disposition de l&apos;espace recettes %2)</translation>
+    </message>
+</context>
+<context>
+    <name>RecipesWorkspacePanels</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
+        <source>Hide analysis</source>
+        <translation>Masquer l&apos;analyse</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
+        <source>Analysis panel expanded</source>
+        <translation>Panneau d&apos;analyse déplié</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="34"/>
+        <source>Show analysis</source>
+        <translation>Afficher l&apos;analyse</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
+        <source>Widen the workspace to show analysis</source>
+        <translation>Élargir l&apos;espace de travail pour afficher l&apos;analyse</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="36"/>
+        <source>Analysis panel collapsed</source>
+        <translation>Panneau d&apos;analyse replié</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="39"/>
+        <source>Hide navigation</source>
+        <translation>Masquer la navigation</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="39"/>
+        <source>Navigation panel expanded</source>
+        <translation>Panneau de navigation déplié</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="40"/>
+        <source>Show navigation</source>
+        <translation>Afficher la navigation</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="41"/>
+        <source>Widen the workspace to show navigation</source>
+        <translation>Élargir l&apos;espace de travail pour afficher la navigation</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="42"/>
+        <source>Navigation panel collapsed</source>
+        <translation>Panneau de navigation replié</translation>
+    </message>
+</context>
+<context>
+    <name>RecipesWorkspaceSplit</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="258"/>
+        <source>Reset Layout</source>
+        <translation>Réinitialiser la disposition</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="253"/>
+        <source>Reset the Recipes workspace layout?</source>
+        <translation>Réinitialiser la disposition de l&apos;espace recettes ?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="254"/>
+        <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
+        <translation>Cela réinitialise uniquement la disposition active du laboratoire. Les données des recettes ne changent pas.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="256"/>
+        <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
+        <translation>Cela réinitialise uniquement la disposition active de Mes recettes. Les données des recettes ne changent pas.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="259"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="265"/>
+        <source>Layout Reset</source>
+        <translation>Disposition réinitialisée</translation>
     </message>
 </context>
 <context>
@@ -47449,11 +47585,6 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
         <source>The import was cancelled.</source>
         <translation>L&apos;import a été annulé.</translation>
     </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
-        <source>Reference Profile Library</source>
-        <translation>Bibliothèque de profils de référence</translation>
-    </message>
 </context>
 <context>
     <name>ReferenceProfileLibraryDialog</name>
@@ -47838,6 +47969,11 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
         <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="237"/>
         <source>Use suggestion</source>
         <translation>Utiliser la suggestion</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
+        <source>Reference Profile Library</source>
+        <translation>Bibliothèque de profils de référence</translation>
     </message>
 </context>
 <context>

@@ -4457,6 +4457,19 @@ Desnom tipkom kliknite sastojak i odaberite Dodaj u Moje sastojke.</translation>
     </message>
 </context>
 <context>
+    <name>CatalogTabPrompts</name>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="49"/>
+        <source>Remove ingredient</source>
+        <translation>Ukloni sastojak</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="50"/>
+        <source>Remove this ingredient permanently?</source>
+        <translation>Trajno ukloniti ovaj sastojak?</translation>
+    </message>
+</context>
+<context>
     <name>CatalogWorkbench</name>
     <message>
         <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="136"/>
@@ -4504,6 +4517,60 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <translation>Sastojak je uklonjen u memoriji, ali ingredients.json nije bilo moguće zapisati.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryFilterCombos</name>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
+        <source>Nutrition</source>
+        <translation>Prehrana</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
+        <source>Solubility</source>
+        <translation>Topljivost</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="84"/>
+        <source>Processing</source>
+        <translation>Obrada</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="85"/>
+        <source>Attraction</source>
+        <translation>Privlačnost</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="86"/>
+        <source>Function</source>
+        <translation>Funkcija</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="87"/>
+        <source>Flavour Profile</source>
+        <translation>Profil arome</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="88"/>
+        <source>Condition</source>
+        <translation>Stanje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="89"/>
+        <source>Quality</source>
+        <translation>Kvaliteta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="90"/>
+        <source>Source</source>
+        <translation>Izvor</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="91"/>
+        <source>Physical</source>
+        <translation>Fizičko</translation>
     </message>
 </context>
 <context>
@@ -4604,6 +4671,14 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="156"/>
         <source>Close</source>
         <translation>Zatvori</translation>
+    </message>
+</context>
+<context>
+    <name>ContextualHelp</name>
+    <message>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="78"/>
+        <source>Why these results?</source>
+        <translation>Zašto ovi rezultati?</translation>
     </message>
 </context>
 <context>
@@ -7636,6 +7711,19 @@ Datoteka: %2</translation>
         <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
         <source>Birdfood Sources</source>
         <translation>Izvori hrane za ptice</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedImprovementBar</name>
+    <message>
+        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
+        <source>Keep Change</source>
+        <translation>Zadrži promjenu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>
+        <source>Undo</source>
+        <translation>Poništi</translation>
     </message>
 </context>
 <context>
@@ -14938,8 +15026,6 @@ Izričiti fizikalni podaci mogu uključivati faktor plovnosti, podatke o gustoć
     <name>IngredientCatalogFunctionalKnowledgeSection</name>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
-        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="46"/>
         <source>Functional Knowledge</source>
         <translation>Funkcionalno znanje</translation>
     </message>
@@ -15777,6 +15863,31 @@ Referentni opis:
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="151"/>
         <source>All Secondary</source>
         <translation>Sve sekundarne</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="25"/>
+        <source>All Categories</source>
+        <translation>Sve kategorije</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="160"/>
+        <source>All Ingredients</source>
+        <translation>Svi sastojci</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="161"/>
+        <source>My Ingredients</source>
+        <translation>Moji sastojci</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="162"/>
+        <source>Favourites</source>
+        <translation>Omiljeni</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="163"/>
+        <source>Recent</source>
+        <translation>Nedavni</translation>
     </message>
 </context>
 <context>
@@ -16904,57 +17015,6 @@ Prilagođeni sastojak se zadržava. Analiza se vraća na ponašanje za prilagođ
 </context>
 <context>
     <name>IngredientTagFilterButton</name>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="74"/>
-        <source>Nutrition</source>
-        <translation>Prehrana</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="75"/>
-        <source>Solubility</source>
-        <translation>Topljivost</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="76"/>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
-        <source>Processing</source>
-        <translation>Obrada</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
-        <source>Attraction</source>
-        <translation>Privlačnost</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="79"/>
-        <source>Function</source>
-        <translation>Funkcija</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
-        <source>Flavour Profile</source>
-        <translation>Profil arome</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
-        <source>Condition</source>
-        <translation>Stanje</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
-        <source>Quality</source>
-        <translation>Kvaliteta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
-        <source>Source</source>
-        <translation>Izvor</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="84"/>
-        <source>Physical</source>
-        <translation>Fizičko</translation>
-    </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="84"/>
         <source>Matching:</source>
@@ -18401,11 +18461,6 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
 </context>
 <context>
     <name>InsightsTab</name>
-    <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="71"/>
-        <source>Why these results?</source>
-        <translation>Zašto ovi rezultati?</translation>
-    </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="144"/>
         <source>Select Recipe</source>
@@ -21739,6 +21794,11 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
             <numerusform>Zaliha uvezena iz Excela · %n stavki</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="49"/>
+        <source>All Categories</source>
+        <translation>Sve kategorije</translation>
+    </message>
 </context>
 <context>
     <name>InventoryTableDisplay</name>
@@ -22918,7 +22978,6 @@ Zamjenske tekućine: %5</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="249"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Otvori mapu</translation>
     </message>
@@ -23065,7 +23124,6 @@ Datoteke za vraćanje: %4</translation>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="184"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
@@ -23329,145 +23387,9 @@ Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi n
         <translation>Vrati zadani katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="79"/>
-        <source>Backup Restored</source>
-        <translation>Sigurnosna kopija vraćena</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
-        <source>Backup restored successfully.</source>
-        <translation>Sigurnosna kopija uspješno je vraćena.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="83"/>
-        <source>Restored %n file(s).
-Safety backup:
-%1
-
-Quorvane must restart now to load the restored data.</source>
-        <translation>
-            <numerusform>Vraćena je %n datoteka.
-Zaštitna sigurnosna kopija:
-%1
-
-Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numerusform>
-            <numerusform>Vraćene su %n datoteke.
-Zaštitna sigurnosna kopija:
-%1
-
-Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numerusform>
-            <numerusform>Vraćeno je %n datoteka.
-Zaštitna sigurnosna kopija:
-%1
-
-Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="89"/>
-        <source>Restart Now</source>
-        <translation>Ponovno pokreni sada</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="90"/>
-        <source>Close App</source>
-        <translation>Zatvori aplikaciju</translation>
-    </message>
-    <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="301"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="191"/>
         <source>Data Health Report</source>
         <translation>Izvješće o stanju podataka</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="115"/>
-        <source>Cancelling…</source>
-        <translation>Otkazivanje…</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="206"/>
-        <source>Copy Report</source>
-        <translation>Kopiraj izvješće</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="208"/>
-        <source>Save Report</source>
-        <translation>Spremi izvješće</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="222"/>
-        <source>Quorvane Folder</source>
-        <translation>Mapa Quorvane</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="223"/>
-        <source>Quorvane keeps your imports, exports, backups and support files in this folder:
-
-%1</source>
-        <translation>Quorvane čuva vaše uvoze, izvoze, sigurnosne kopije i datoteke za podršku u ovoj mapi:
-
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
-        <source>After each start, Quorvane asks its update server whether a newer version exists; nothing is downloaded unless you choose to. The switch is also in the settings tab.</source>
-        <translation>Nakon svakog pokretanja Quorvane pita svoj poslužitelj ažuriranja postoji li novija verzija; ništa se ne preuzima dok to sami ne odaberete. Prekidač se nalazi i na kartici postavki.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="232"/>
-        <source>Automatically check for updates</source>
-        <translation>Automatski provjeravaj ažuriranja</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="249"/>
-        <source>Save Copy in Export Folder</source>
-        <translation>Spremi kopiju u mapu za izvoz</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="252"/>
-        <source>Save Copy Elsewhere…</source>
-        <translation>Spremi kopiju drugdje…</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="254"/>
-        <source>Quit Without Saving</source>
-        <translation>Izađi bez spremanja</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="42"/>
-        <source>Remove ingredient</source>
-        <translation>Ukloni sastojak</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="43"/>
-        <source>Remove this ingredient permanently?</source>
-        <translation>Trajno ukloniti ovaj sastojak?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="25"/>
-        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="49"/>
-        <source>All Categories</source>
-        <translation>Sve kategorije</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="160"/>
-        <source>All Ingredients</source>
-        <translation>Svi sastojci</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="161"/>
-        <source>My Ingredients</source>
-        <translation>Moji sastojci</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="162"/>
-        <source>Favourites</source>
-        <translation>Omiljeni</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="163"/>
-        <source>Recent</source>
-        <translation>Nedavni</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
@@ -23642,6 +23564,123 @@ Ponovno odaberite logotip u Uređivaču oznaka.</translation>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="298"/>
         <source>The support package was created.</source>
         <translation>Paket za podršku je izrađen.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowPrompts</name>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="86"/>
+        <source>Backup Restored</source>
+        <translation>Sigurnosna kopija vraćena</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="87"/>
+        <source>Backup restored successfully.</source>
+        <translation>Sigurnosna kopija uspješno je vraćena.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="90"/>
+        <source>Restored %n file(s).
+Safety backup:
+%1
+
+Quorvane must restart now to load the restored data.</source>
+        <translation>
+            <numerusform>Vraćena je %n datoteka.
+Zaštitna sigurnosna kopija:
+%1
+
+Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numerusform>
+            <numerusform>Vraćene su %n datoteke.
+Zaštitna sigurnosna kopija:
+%1
+
+Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numerusform>
+            <numerusform>Vraćeno je %n datoteka.
+Zaštitna sigurnosna kopija:
+%1
+
+Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="95"/>
+        <source>Restart Now</source>
+        <translation>Ponovno pokreni sada</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="96"/>
+        <source>Close App</source>
+        <translation>Zatvori aplikaciju</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="118"/>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="121"/>
+        <source>Cancelling…</source>
+        <translation>Otkazivanje…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="197"/>
+        <source>Data Health Report</source>
+        <translation>Izvješće o stanju podataka</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="212"/>
+        <source>Copy Report</source>
+        <translation>Kopiraj izvješće</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="214"/>
+        <source>Save Report</source>
+        <translation>Spremi izvješće</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="228"/>
+        <source>Quorvane Folder</source>
+        <translation>Mapa Quorvane</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
+        <source>Quorvane keeps your imports, exports, backups and support files in this folder:
+
+%1</source>
+        <translation>Quorvane čuva vaše uvoze, izvoze, sigurnosne kopije i datoteke za podršku u ovoj mapi:
+
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
+        <source>After each start, Quorvane asks its update server whether a newer version exists; nothing is downloaded unless you choose to. The switch is also in the settings tab.</source>
+        <translation>Nakon svakog pokretanja Quorvane pita svoj poslužitelj ažuriranja postoji li novija verzija; ništa se ne preuzima dok to sami ne odaberete. Prekidač se nalazi i na kartici postavki.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="238"/>
+        <source>Automatically check for updates</source>
+        <translation>Automatski provjeravaj ažuriranja</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="241"/>
+        <source>Open Folder</source>
+        <translation>Otvori mapu</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="255"/>
+        <source>Save Copy in Export Folder</source>
+        <translation>Spremi kopiju u mapu za izvoz</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="258"/>
+        <source>Save Copy Elsewhere…</source>
+        <translation>Spremi kopiju drugdje…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="260"/>
+        <source>Quit Without Saving</source>
+        <translation>Izađi bez spremanja</translation>
     </message>
 </context>
 <context>
@@ -34673,6 +34712,60 @@ Tekuće opterećenje: %2 %
     </message>
 </context>
 <context>
+    <name>RecipeBatchPanel</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="103"/>
+        <source>Scale factor: %1x</source>
+        <translation>Faktor skaliranja: %1x</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="123"/>
+        <source>Batch Scaling</source>
+        <translation>Skaliranje proizvodne serije</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="124"/>
+        <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
+        <translation>Pregledajte količine sastojaka i tekućina za odabranu ciljnu veličinu proizvodne serije. Za pripremu koristite karticu Proizvodne serije, a Potvrdi proizvodnu seriju za upis u dnevnik proizvodnje.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="129"/>
+        <source> kg</source>
+        <translation> kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="131"/>
+        <source>Preview target batch size. Changing this value does not record production.</source>
+        <translation>Pregled ciljne veličine proizvodne serije. Promjena ove vrijednosti ne bilježi proizvodnju.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="133"/>
+        <source>Target hydration</source>
+        <translation>Ciljna hidratacija</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="137"/>
+        <source>Liquid Contribution</source>
+        <translation>Doprinos tekućina</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
+        <source>View estimated liquid water and dry matter contribution.</source>
+        <translation>Prikaži procijenjeni doprinos vode i suhe tvari iz tekućina.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="141"/>
+        <source>View Liquid Jar</source>
+        <translation>Prikaži posudu tekućina</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="143"/>
+        <source>Open the liquid contribution jar for this hookbait recipe.</source>
+        <translation>Otvori posudu doprinosa tekućina za ovaj recept mamca za udicu.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeChangeAnalysis</name>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="128"/>
@@ -38285,6 +38378,52 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
     </message>
 </context>
 <context>
+    <name>RecipeDiagnosticsStrip</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
+        <source>Select a recipe with diagnostic detail to open the report.</source>
+        <translation>Odaberite recept s dijagnostičkim pojedinostima kako biste otvorili izvješće.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="16"/>
+        <source>Open the full diagnostic report. This does not change the recipe.</source>
+        <translation>Otvorite potpuno dijagnostičko izvješće. Ovo ne mijenja recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="18"/>
+        <source>Review suggested recipe adjustments before applying any change.</source>
+        <translation>Pregledajte predložene prilagodbe recepta prije primjene bilo kakve promjene.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="20"/>
+        <source>Select a recipe to review improvements.</source>
+        <translation>Odaberite recept kako biste pregledali poboljšanja.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="114"/>
+        <source>Recipe Diagnostics</source>
+        <translation>Dijagnostika recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="115"/>
+        <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
+        <translation>Sažetak dijagnostičkih nalaza. Za potpuno izvješće koristite Prikaži detaljnu dijagnostiku, a za pregled predloženih prilagodbi Poboljšaj.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="119"/>
+        <source>View Detailed Diagnostics</source>
+        <translation>Prikaži detaljnu dijagnostiku</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="121"/>
+        <source>Improve</source>
+        <translation>Poboljšaj</translation>
+    </message>
+</context>
+<context>
     <name>RecipeEditor</name>
     <message>
         <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="78"/>
@@ -39773,6 +39912,46 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeHydrationControls</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="130"/>
+        <source>55%</source>
+        <translation>55%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="133"/>
+        <source>60%</source>
+        <translation>60%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="127"/>
+        <source>65%</source>
+        <translation>65%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
+        <source>45%</source>
+        <translation>45%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
+        <source>52%</source>
+        <translation>52%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
+        <source>56%</source>
+        <translation>56%</translation>
+    </message>
+</context>
+<context>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
@@ -40881,11 +41060,221 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeInformationPanel</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
+        <source>Dry</source>
+        <translation>Suho</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
+        <source>Liquid ingredients</source>
+        <translation>Tekući sastojci</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
+        <source>Eggs</source>
+        <translation>Jaja</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
+        <source>Extra water</source>
+        <translation>Dodatna voda</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="185"/>
+        <source>Wet dough</source>
+        <translation>Mokro tijesto</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="186"/>
+        <source>Finished bait</source>
+        <translation>Gotov mamac</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
+        <source>Yield</source>
+        <translation>Prinos</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="189"/>
+        <source>Rolling hydration</source>
+        <translation>Hidratacija za valjanje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="190"/>
+        <source>Rolling dough</source>
+        <translation>Valjanje tijesta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="193"/>
+        <source>Coverage</source>
+        <translation>Pokrivenost</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="214"/>
+        <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
+        <translation>Gotov mamac prikazuje masu mokrog tijesta; procjena sušenja nije dostupna.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="220"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="301"/>
+        <source>Total cost</source>
+        <translation>Ukupni trošak</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="221"/>
+        <source>Batch cost</source>
+        <translation>Trošak proizvodne serije</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="228"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="282"/>
+        <source>Cost</source>
+        <translation>Trošak</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="229"/>
+        <source>incomplete</source>
+        <translation>nepotpuno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
+        <source>Residual moisture (Air Dried est.)</source>
+        <translation>Preostala vlaga (procjena za sušenje na zraku)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="238"/>
+        <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
+        <translation>Model vlage (profil sušenja na zraku). Gotova masa i prinos koriste isti model kao gornji retci.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="242"/>
+        <source>Moisture model</source>
+        <translation>Model vlage</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="244"/>
+        <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
+        <translation>Procjena vlage nije dostupna (npr. nema suhe smjese). Redak gotovog mamca prikazuje masu mokrog tijesta dok procjena sušenja ne postane dostupna.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="265"/>
+        <source>Protein: %1 %
+Fat: %2 %
+Fiber: %3 %</source>
+        <translation>Proteini: %1 %
+Masti: %2 %
+Vlakna: %3 %</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="269"/>
+        <source>Protein: %1
+Fat: %2
+Fiber: %3</source>
+        <translation>Proteini: %1
+Masti: %2
+Vlakna: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="270"/>
+        <source>(Dry mix basis — not finished bait)</source>
+        <translation>(Osnova suhe smjese — ne gotov mamac)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="300"/>
+        <source>Nutrition (dry mix):</source>
+        <translation>Prehrana (suha smjesa):</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="309"/>
+        <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
+        <translation>Proteini, masti i vlakna samo za suhe sastojke, podijeljeni masom suhe smjese. Ovo nije prehrana gotovog mamca niti opterećenje mastima i uljem.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="313"/>
+        <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
+        <translation>Osnova suhe smjese: proteini, masti i vlakna suhih sastojaka na masu suhe smjese. Odvojeno od prehrane gotovog mamca i opterećenja mastima i uljem.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeIngredientKnowledgeDialog</name>
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="141"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeIngredientKnowledgePanel</name>
+    <message>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
+        <source>Functional Knowledge</source>
+        <translation>Funkcionalno znanje</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeIngredientPicker</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="547"/>
+        <source>Your inventory has no stock yet.</source>
+        <translation>Vaša zaliha još nema stanja.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="548"/>
+        <source>No ingredient in stock matches.</source>
+        <translation>Nijedan sastojak na zalihi ne odgovara.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
+        <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
+        <translation>Moji recepti nude ono što ima vaša zaliha. Unesite količinu na zalihi ili osmislite recept u Laboratoriju recepata iz cijelog kataloga.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="559"/>
+        <source>No matching ingredients</source>
+        <translation>Nema odgovarajućih sastojaka</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
+        <source>No matching ingredients in My Ingredients</source>
+        <translation>Nema odgovarajućih sastojaka u Mojim sastojcima</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="565"/>
+        <source>No matching favourite ingredients</source>
+        <translation>Nema odgovarajućih omiljenih sastojaka</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="568"/>
+        <source>No matching recently used ingredients</source>
+        <translation>Nema odgovarajućih nedavno korištenih sastojaka</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="574"/>
+        <source>Try another search term or clear the active filters.</source>
+        <translation>Pokušajte s drugim pojmom za pretraživanje ili očistite aktivne filtre.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="586"/>
+        <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
+        <translation>
+            <numerusform>%n sastojak iz kataloga odgovara, ali nije na zalihi ili je na 0 g: %1.</numerusform>
+            <numerusform>%n sastojka iz kataloga odgovaraju, ali nisu na zalihi ili su na 0 g: %1.</numerusform>
+            <numerusform>%n sastojaka iz kataloga odgovara, ali nisu na zalihi ili su na 0 g: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="627"/>
+        <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
+        <translation>Nijedan naziv ovdje ne sadrži „%1”. Najbolji pogodak, %2, pronađen je po opisu; Enter ga dodaje.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="630"/>
+        <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
+        <translation>Nijedan naziv ovdje ne sadrži „%1”. Najbolji pogodak, %2, ima zajedničko samo „%3”; Enter ga dodaje.</translation>
     </message>
 </context>
 <context>
@@ -42615,6 +43004,30 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeLiquidJar</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="223"/>
+        <source>Critically Balanced</source>
+        <translation>Kritično uravnoteženo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="225"/>
+        <source>Slow Rise</source>
+        <translation>Sporo izranjanje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="226"/>
+        <source>Slow Sink</source>
+        <translation>Sporo tonjenje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="277"/>
+        <source>Status</source>
+        <translation>Stanje</translation>
+    </message>
+</context>
+<context>
     <name>RecipeMath</name>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="67"/>
@@ -43743,6 +44156,51 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeScoreColumn</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
+        <source>Recipe Quality Score</source>
+        <translation>Ocjena kvalitete recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
+        <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
+        <translation>Koliko su potpuni i pouzdani dostupni podaci o sastojcima i receptu. Ovo nije kvaliteta recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="126"/>
+        <source>Data Confidence</source>
+        <translation>Pouzdanost podataka</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="190"/>
+        <source>Not applicable — add ingredients to calculate.</source>
+        <translation>Nije primjenjivo — dodajte sastojke za izračun.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="162"/>
+        <source>Rolling dough</source>
+        <translation>Valjanje tijesta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="172"/>
+        <source>Recipe Confidence: %1 — %2%</source>
+        <translation>Pouzdanost recepta: %1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="189"/>
+        <source>No lab recipe selected</source>
+        <translation>Nije odabran laboratorijski recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="184"/>
+        <source>Not applicable</source>
+        <translation>Nije primjenjivo</translation>
+    </message>
+</context>
+<context>
     <name>RecipeScoreContext</name>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="88"/>
@@ -44326,6 +44784,14 @@ Svježa jaja i tekućine nisu uključeni u ovaj ukupni bazni mix.</translation>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
         <translation>Uravnoteženo, kao kupovni boiliji</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeTableContextMenu</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="46"/>
+        <source>Functional Knowledge</source>
+        <translation>Funkcionalno znanje</translation>
     </message>
 </context>
 <context>
@@ -45179,6 +45645,184 @@ Izradit će se nova verzija. Postojeća povijest ostaje sačuvana.</translation>
     </message>
 </context>
 <context>
+    <name>RecipesAnalysisPane</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="153"/>
+        <source>Recipe analysis</source>
+        <translation>Analiza recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
+        <source>Production Approved</source>
+        <translation>Odobreno za proizvodnju</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="158"/>
+        <source>Recipe Info</source>
+        <translation>Podaci o receptu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="159"/>
+        <source>Recipe information</source>
+        <translation>Podaci o receptu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="160"/>
+        <source>Recipe information content</source>
+        <translation>Sadržaj podataka o receptu</translation>
+    </message>
+</context>
+<context>
+    <name>RecipesEditorPanel</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="112"/>
+        <source>Recipe editor</source>
+        <translation>Uređivač recepata</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="186"/>
+        <source>Search inventory…</source>
+        <translation>Pretraži zalihu…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="187"/>
+        <source>Inventory</source>
+        <translation>Zaliha</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="189"/>
+        <source>Ingredients to add</source>
+        <translation>Sastojci za dodavanje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="190"/>
+        <source>Design in Recipe Lab</source>
+        <translation>Osmisli u Laboratoriju recepata</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
+        <source>Add to Inventory…</source>
+        <translation>Dodaj na zalihu…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
+        <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
+        <translation>Otvara kopiju prikazanog recepta u Laboratoriju recepata, gdje pretraživanje obuhvaća cijeli katalog.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="194"/>
+        <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
+        <translation>Stavlja jedan od odgovarajućih sastojaka iz kataloga na zalihu, s količinom koju upišete.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="348"/>
+        <source>Recipe lines</source>
+        <translation>Retci recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="349"/>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="355"/>
+        <source>Grams</source>
+        <translation>Grami</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <source>Percent</source>
+        <translation>Postotak</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <source>Show ingredient amounts in grams</source>
+        <translation>Prikaži količine sastojaka u gramima</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
+        <source>Show ingredient amounts as percentages</source>
+        <translation>Prikaži količine sastojaka kao postotke</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
+        <source>Current Base Mix total</source>
+        <translation>Trenutni ukupni bazni mix</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
+        <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
+        <translation>Trenutna količina i postotak baznog mixa. Sastojci sustava jaja izračunavaju se zasebno.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
+        <source>Create New Version</source>
+        <translation>Stvori novu verziju</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
+        <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
+        <translation>Uređiva kopija ove verzije postaje trenutačna verzija; ova ostaje zaključana kakva jest.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="367"/>
+        <source>Contribution:</source>
+        <translation>Doprinos:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
+        <source>Remove</source>
+        <translation>Ukloni</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="383"/>
+        <source>Remove ingredient</source>
+        <translation>Ukloni sastojak</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="384"/>
+        <source>Add Ingredients to Inventory</source>
+        <translation>Dodaj sastojke u zalihu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="385"/>
+        <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
+        <translation>Izradite nedostajuće retke zalihe za sastojke ovog laboratorijskog recepta (količina počinje od nule). Postojeće stavke zalihe ostaju nepromijenjene.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="397"/>
+        <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
+        <translation>Postoci su relativni u odnosu na suhe i aromatske sastojke. Dok još nema mase, vrijednosti se prikazuju kao 0 dok ne dodate količine.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="407"/>
+        <source>Select a recipe</source>
+        <translation>Odaberite recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="408"/>
+        <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
+        <translation>Odaberite recept kako biste vidjeli njegove sastojke, dijagnozu i kontrole proizvodnje.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="411"/>
+        <source>No ingredients in this recipe</source>
+        <translation>U ovom receptu nema sastojaka</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="413"/>
+        <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
+        <translation>Dodajte sastojke iz kataloga ili zalihe kako biste započeli formulaciju.</translation>
+    </message>
+</context>
+<context>
     <name>RecipesHeaderRow</name>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="202"/>
@@ -45445,17 +46089,210 @@ Proizvodne serije potvrđujte na kartici Proizvodne serije.</translation>
     </message>
 </context>
 <context>
+    <name>RecipesNavigationPanel</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="32"/>
+        <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
+        <translation>Recepti iz Laboratorija recepata služe samo za testiranje. Prije proizvodnih radnji spremite ih kao Moj recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <source>Recipe navigation</source>
+        <translation>Navigacija recepata</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <source>Recipe list</source>
+        <translation>Popis recepata</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="378"/>
+        <source>Guided Builder</source>
+        <translation>Vođeni graditelj</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <source>Open the guided recipe strategy builder.</source>
+        <translation>Otvori vođeni graditelj strategije recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <source>Rename</source>
+        <translation>Preimenuj</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <source>Delete entire recipe (all versions)</source>
+        <translation>Izbriši cijeli recept (sve verzije)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
+        <source>Delete recipe</source>
+        <translation>Izbriši recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
+        <source>Export Recipe</source>
+        <translation>Izvezi recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="384"/>
+        <source>Import Recipe</source>
+        <translation>Uvezi recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
+        <source>Notes</source>
+        <translation>Bilješke</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <source>Export Production Sheet</source>
+        <translation>Proizvodni list</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
+        <source>Export PDF</source>
+        <translation>Izvezi PDF</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="283"/>
+        <source>Export a print-ready production sheet as PDF.</source>
+        <translation>Izvezite proizvodni list spreman za ispis kao PDF.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <source>Save as My Recipe</source>
+        <translation>Spremi kao Moj recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
+        <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
+        <translation>Izradite spremljeni recept u Mojim receptima iz ove laboratorijske formulacije. Ovo ne bilježi proizvodnju niti troši zalihu.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
+        <source>Recipes</source>
+        <translation>Recepti</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
+        <source>Version</source>
+        <translation>Verzija</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="292"/>
+        <source>History</source>
+        <translation>Povijest</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <source>Browse version history, compare, and restore</source>
+        <translation>Pregledajte povijest verzija, usporedite i vratite</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="294"/>
+        <source>Back to Current</source>
+        <translation>Natrag na trenutnu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="295"/>
+        <source>Return to the editable current version</source>
+        <translation>Vratite se na trenutnu verziju koja se može uređivati</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="395"/>
+        <source>Lock</source>
+        <translation>Zaključaj</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
+        <source>Delete the selected version only</source>
+        <translation>Izbriši samo odabranu verziju</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="301"/>
+        <source>Lab Recipe</source>
+        <translation>Laboratorijski recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="351"/>
+        <source>Open a Lab recipe before saving it to My Recipes.</source>
+        <translation>Otvorite laboratorijski recept prije spremanja u Moje recepte.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
+        <source>Switch to Recipe Lab to use Save as My Recipe.</source>
+        <translation>Prebacite se na Laboratorij recepata kako biste koristili Spremi kao Moj recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="355"/>
+        <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
+        <translation>Otvorite vođeni graditelj kako biste istražili mogućnosti formulacije u Laboratoriju recepata.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="357"/>
+        <source>Switch to Recipe Lab to use Guided Builder.</source>
+        <translation>Prebacite se na Laboratorij recepata kako biste koristili vođeni graditelj.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
+        <source>Recipe Lab is empty</source>
+        <translation>Laboratorij recepata je prazan</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
+        <translation>Započnite privremenu formulaciju ili koristite vođeni graditelj prije spremanja u Moje recepte.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
+        <source>Start Recipe</source>
+        <translation>Započni recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
+        <source>No saved recipes</source>
+        <translation>Nema spremljenih recepata</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="382"/>
+        <source>Create a recipe or import one to begin working in My Recipes.</source>
+        <translation>Izradite ili uvezite recept kako biste počeli raditi u Mojim receptima.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="383"/>
+        <source>New Recipe</source>
+        <translation>Novi recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="394"/>
+        <source>Unlock</source>
+        <translation>Otključaj</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="494"/>
+        <source>No lab recipes</source>
+        <translation>Nema laboratorijskih recepata</translation>
+    </message>
+</context>
+<context>
     <name>RecipesTab</name>
-    <message>
-        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>
-        <source>Undo</source>
-        <translation>Poništi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
-        <source>Keep Change</source>
-        <translation>Zadrži promjenu</translation>
-    </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="49"/>
         <source>%1 is already in the recipe: its amount is selected, type a number to change it.</source>
@@ -45467,7 +46304,6 @@ Proizvodne serije potvrđujte na kartici Proizvodne serije.</translation>
         <translation>Sastojak dodan u recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="18"/>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="23"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="56"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="275"/>
@@ -45482,208 +46318,15 @@ Proizvodne serije potvrđujte na kartici Proizvodne serije.</translation>
         <translation>Za trenutne podatke nije dostupan pregled poboljšanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="22"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Odaberite recept s dijagnostičkim pojedinostima kako biste otvorili izvješće.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="16"/>
-        <source>Open the full diagnostic report. This does not change the recipe.</source>
-        <translation>Otvorite potpuno dijagnostičko izvješće. Ovo ne mijenja recept.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="20"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="244"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="276"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Odaberite recept kako biste pregledali poboljšanja.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="179"/>
-        <source>Dry</source>
-        <translation>Suho</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="180"/>
-        <source>Liquid ingredients</source>
-        <translation>Tekući sastojci</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
-        <source>Eggs</source>
-        <translation>Jaja</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
-        <source>Extra water</source>
-        <translation>Dodatna voda</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
-        <source>Wet dough</source>
-        <translation>Mokro tijesto</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
-        <source>Finished bait</source>
-        <translation>Gotov mamac</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="185"/>
-        <source>Yield</source>
-        <translation>Prinos</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
-        <source>Rolling hydration</source>
-        <translation>Hidratacija za valjanje</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="188"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="162"/>
-        <source>Rolling dough</source>
-        <translation>Valjanje tijesta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="191"/>
-        <source>Coverage</source>
-        <translation>Pokrivenost</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="103"/>
-        <source>Scale factor: %1x</source>
-        <translation>Faktor skaliranja: %1x</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="125"/>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="130"/>
-        <source>55%</source>
-        <translation>55%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="126"/>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="133"/>
-        <source>60%</source>
-        <translation>60%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="127"/>
-        <source>65%</source>
-        <translation>65%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="153"/>
-        <source>Recipe analysis</source>
-        <translation>Analiza recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
-        <source>Production Approved</source>
-        <translation>Odobreno za proizvodnju</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="158"/>
-        <source>Recipe Info</source>
-        <translation>Podaci o receptu</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="159"/>
-        <source>Recipe information</source>
-        <translation>Podaci o receptu</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="160"/>
-        <source>Recipe information content</source>
-        <translation>Sadržaj podataka o receptu</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="234"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="285"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="296"/>
-        <source>Residual moisture (Air Dried est.)</source>
-        <translation>Preostala vlaga (procjena za sušenje na zraku)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
-        <source>Nutrition (dry mix):</source>
-        <translation>Prehrana (suha smjesa):</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="299"/>
-        <source>Total cost</source>
-        <translation>Ukupni trošak</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="113"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="114"/>
-        <source>Recipe Diagnostics</source>
-        <translation>Dijagnostika recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="115"/>
-        <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
-        <translation>Sažetak dijagnostičkih nalaza. Za potpuno izvješće koristite Prikaži detaljnu dijagnostiku, a za pregled predloženih prilagodbi Poboljšaj.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="118"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="119"/>
-        <source>View Detailed Diagnostics</source>
-        <translation>Prikaži detaljnu dijagnostiku</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="121"/>
-        <source>Improve</source>
-        <translation>Poboljšaj</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="123"/>
-        <source>Batch Scaling</source>
-        <translation>Skaliranje proizvodne serije</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="124"/>
-        <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
-        <translation>Pregledajte količine sastojaka i tekućina za odabranu ciljnu veličinu proizvodne serije. Za pripremu koristite karticu Proizvodne serije, a Potvrdi proizvodnu seriju za upis u dnevnik proizvodnje.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="129"/>
-        <source> kg</source>
-        <translation> kg</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="131"/>
-        <source>Preview target batch size. Changing this value does not record production.</source>
-        <translation>Pregled ciljne veličine proizvodne serije. Promjena ove vrijednosti ne bilježi proizvodnju.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="133"/>
-        <source>Target hydration</source>
-        <translation>Ciljna hidratacija</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="137"/>
-        <source>Liquid Contribution</source>
-        <translation>Doprinos tekućina</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
-        <source>View estimated liquid water and dry matter contribution.</source>
-        <translation>Prikaži procijenjeni doprinos vode i suhe tvari iz tekućina.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="140"/>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="141"/>
-        <source>View Liquid Jar</source>
-        <translation>Prikaži posudu tekućina</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="143"/>
-        <source>Open the liquid contribution jar for this hookbait recipe.</source>
-        <translation>Otvori posudu doprinosa tekućina za ovaj recept mamca za udicu.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="60"/>
@@ -45691,7 +46334,6 @@ Proizvodne serije potvrđujte na kartici Proizvodne serije.</translation>
         <translation>Prihvati promjene zalihe</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="78"/>
         <source>New Recipe</source>
         <translation>Novi recept</translation>
@@ -45724,8 +46366,6 @@ Proizvodne serije potvrđujte na kartici Proizvodne serije.</translation>
         <translation>Recept preimenovan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="281"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="162"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
@@ -45758,17 +46398,6 @@ Proizvodne serije potvrđujte na kartici Proizvodne serije.</translation>
         <translation>…i još %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
-        <source>Export Recipe</source>
-        <translation>Izvezi recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
-        <source>Import Recipe</source>
-        <translation>Uvezi recept</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="59"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="249"/>
         <source>Change summary:
@@ -45797,41 +46426,10 @@ Proizvodne serije potvrđujte na kartici Proizvodne serije.</translation>
         <translation>Laboratorijski recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="43"/>
         <source>Recipes</source>
         <translation>Recepti</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="371"/>
-        <source>Recipe Lab is empty</source>
-        <translation>Laboratorij recepata je prazan</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
-        <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
-        <translation>Započnite privremenu formulaciju ili koristite vođeni graditelj prije spremanja u Moje recepte.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
-        <source>Start Recipe</source>
-        <translation>Započni recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
-        <source>No saved recipes</source>
-        <translation>Nema spremljenih recepata</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="379"/>
-        <source>Create a recipe or import one to begin working in My Recipes.</source>
-        <translation>Izradite ili uvezite recept kako biste počeli raditi u Mojim receptima.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="491"/>
-        <source>No lab recipes</source>
-        <translation>Nema laboratorijskih recepata</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="69"/>
@@ -45886,94 +46484,9 @@ v%2 • %3</source>
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="391"/>
-        <source>Unlock</source>
-        <translation>Otključaj</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="392"/>
-        <source>Lock</source>
-        <translation>Zaključaj</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="543"/>
-        <source>Your inventory has no stock yet.</source>
-        <translation>Vaša zaliha još nema stanja.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="544"/>
-        <source>No ingredient in stock matches.</source>
-        <translation>Nijedan sastojak na zalihi ne odgovara.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
-        <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
-        <translation>
-            <numerusform>%n sastojak iz kataloga odgovara, ali nije na zalihi ili je na 0 g: %1.</numerusform>
-            <numerusform>%n sastojka iz kataloga odgovaraju, ali nisu na zalihi ili su na 0 g: %1.</numerusform>
-            <numerusform>%n sastojaka iz kataloga odgovara, ali nisu na zalihi ili su na 0 g: %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="560"/>
-        <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
-        <translation>Moji recepti nude ono što ima vaša zaliha. Unesite količinu na zalihi ili osmislite recept u Laboratoriju recepata iz cijelog kataloga.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="567"/>
-        <source>No matching ingredients</source>
-        <translation>Nema odgovarajućih sastojaka</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="570"/>
-        <source>No matching ingredients in My Ingredients</source>
-        <translation>Nema odgovarajućih sastojaka u Mojim sastojcima</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="573"/>
-        <source>No matching favourite ingredients</source>
-        <translation>Nema odgovarajućih omiljenih sastojaka</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="576"/>
-        <source>No matching recently used ingredients</source>
-        <translation>Nema odgovarajućih nedavno korištenih sastojaka</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="582"/>
-        <source>Try another search term or clear the active filters.</source>
-        <translation>Pokušajte s drugim pojmom za pretraživanje ili očistite aktivne filtre.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="611"/>
-        <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
-        <translation>Nijedan naziv ovdje ne sadrži „%1”. Najbolji pogodak, %2, pronađen je po opisu; Enter ga dodaje.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="614"/>
-        <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
-        <translation>Nijedan naziv ovdje ne sadrži „%1”. Najbolji pogodak, %2, ima zajedničko samo „%3”; Enter ga dodaje.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="54"/>
         <source>Review suggested recipe adjustments. Applying changes requires an unlocked version or a new version.</source>
         <translation>Pregledajte predložene prilagodbe recepta. Za primjenu promjena potrebna je otključana ili nova verzija.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="236"/>
-        <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
-        <translation>Model vlage (profil sušenja na zraku). Gotova masa i prinos koriste isti model kao gornji retci.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="240"/>
-        <source>Moisture model</source>
-        <translation>Model vlage</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="242"/>
-        <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
-        <translation>Procjena vlage nije dostupna (npr. nema suhe smjese). Redak gotovog mamca prikazuje masu mokrog tijesta dok procjena sušenja ne postane dostupna.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="156"/>
@@ -45987,121 +46500,9 @@ v%2 • %3</translation>
         <translation>Odaberite recept kako biste otvorili detaljnu dijagnostiku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="212"/>
-        <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
-        <translation>Gotov mamac prikazuje masu mokrog tijesta; procjena sušenja nije dostupna.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="219"/>
-        <source>Batch cost</source>
-        <translation>Trošak proizvodne serije</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="226"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="280"/>
-        <source>Cost</source>
-        <translation>Trošak</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="227"/>
-        <source>incomplete</source>
-        <translation>nepotpuno</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="190"/>
-        <source>Not applicable — add ingredients to calculate.</source>
-        <translation>Nije primjenjivo — dodajte sastojke za izračun.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="172"/>
-        <source>Recipe Confidence: %1 — %2%</source>
-        <translation>Pouzdanost recepta: %1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="189"/>
-        <source>No lab recipe selected</source>
-        <translation>Nije odabran laboratorijski recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="184"/>
-        <source>Not applicable</source>
-        <translation>Nije primjenjivo</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="273"/>
         <source>No recipe selected</source>
         <translation>Nije odabran recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
-        <source>Export Production Sheet</source>
-        <translation>Proizvodni list</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="263"/>
-        <source>Protein: %1 %
-Fat: %2 %
-Fiber: %3 %</source>
-        <translation>Proteini: %1 %
-Masti: %2 %
-Vlakna: %3 %</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="267"/>
-        <source>Protein: %1
-Fat: %2
-Fiber: %3</source>
-        <translation>Proteini: %1
-Masti: %2
-Vlakna: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="268"/>
-        <source>(Dry mix basis — not finished bait)</source>
-        <translation>(Osnova suhe smjese — ne gotov mamac)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
-        <source>45%</source>
-        <translation>45%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
-        <source>50%</source>
-        <translation>50%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
-        <source>52%</source>
-        <translation>52%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
-        <source>56%</source>
-        <translation>56%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="223"/>
-        <source>Critically Balanced</source>
-        <translation>Kritično uravnoteženo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="225"/>
-        <source>Slow Rise</source>
-        <translation>Sporo izranjanje</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="226"/>
-        <source>Slow Sink</source>
-        <translation>Sporo tonjenje</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="259"/>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="277"/>
-        <source>Status</source>
-        <translation>Stanje</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="92"/>
@@ -46109,304 +46510,29 @@ Vlakna: %3</translation>
         <translation>Otključava ovu verziju odobrenu za proizvodnju radi uređivanja; potvrđujete upisivanjem UNLOCK.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="98"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Izvezite proizvodni list spreman za ispis kao PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="307"/>
-        <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
-        <translation>Proteini, masti i vlakna samo za suhe sastojke, podijeljeni masom suhe smjese. Ovo nije prehrana gotovog mamca niti opterećenje mastima i uljem.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="311"/>
-        <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
-        <translation>Osnova suhe smjese: proteini, masti i vlakna suhih sastojaka na masu suhe smjese. Odvojeno od prehrane gotovog mamca i opterećenja mastima i uljem.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="38"/>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="259"/>
-        <source>Cancel</source>
-        <translation>Odustani</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
-        <source>Create New Version</source>
-        <translation>Stvori novu verziju</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
-        <source>Hide navigation</source>
-        <translation>Sakrij navigaciju</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
-        <source>Navigation panel expanded</source>
-        <translation>Navigacijska ploča proširena</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
-        <source>Hide analysis</source>
-        <translation>Sakrij analizu</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
-        <source>Analysis panel expanded</source>
-        <translation>Ploča analize proširena</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="252"/>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="258"/>
-        <source>Reset Layout</source>
-        <translation>Vrati raspored</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
-        <source>Recipe navigation</source>
-        <translation>Navigacija recepata</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
-        <source>Recipe list</source>
-        <translation>Popis recepata</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
-        <source>Guided Builder</source>
-        <translation>Vođeni graditelj</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
-        <source>Open the guided recipe strategy builder.</source>
-        <translation>Otvori vođeni graditelj strategije recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
-        <source>New</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
-        <source>Rename</source>
-        <translation>Preimenuj</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
-        <source>Delete</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
-        <source>Delete entire recipe (all versions)</source>
-        <translation>Izbriši cijeli recept (sve verzije)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
-        <source>Notes</source>
-        <translation>Bilješke</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
-        <source>Export PDF</source>
-        <translation>Izvezi PDF</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="345"/>
-        <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
-        <translation>Izradite spremljeni recept u Mojim receptima iz ove laboratorijske formulacije. Ovo ne bilježi proizvodnju niti troši zalihu.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
-        <source>Version</source>
-        <translation>Verzija</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
-        <source>History</source>
-        <translation>Povijest</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
-        <source>Browse version history, compare, and restore</source>
-        <translation>Pregledajte povijest verzija, usporedite i vratite</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
-        <source>Back to Current</source>
-        <translation>Natrag na trenutnu</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="292"/>
-        <source>Return to the editable current version</source>
-        <translation>Vratite se na trenutnu verziju koja se može uređivati</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="295"/>
-        <source>Delete the selected version only</source>
-        <translation>Izbriši samo odabranu verziju</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
-        <source>Lab Recipe</source>
-        <translation>Laboratorijski recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
         <source>Search inventory…</source>
         <translation>Pretraži zalihu…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="193"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
-        <source>Ingredients to add</source>
-        <translation>Sastojci za dodavanje</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="196"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="105"/>
         <source>Design in Recipe Lab</source>
         <translation>Osmisli u Laboratoriju recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="197"/>
-        <source>Add to Inventory…</source>
-        <translation>Dodaj na zalihu…</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="198"/>
-        <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
-        <translation>Otvara kopiju prikazanog recepta u Laboratoriju recepata, gdje pretraživanje obuhvaća cijeli katalog.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="200"/>
-        <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
-        <translation>Stavlja jedan od odgovarajućih sastojaka iz kataloga na zalihu, s količinom koju upišete.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
-        <source>Recipe lines</source>
-        <translation>Retci recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="352"/>
-        <source>g</source>
-        <translation>g</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
-        <source>Grams</source>
-        <translation>Grami</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
-        <source>Percent</source>
-        <translation>Postotak</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
-        <source>Show ingredient amounts in grams</source>
-        <translation>Prikaži količine sastojaka u gramima</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
-        <source>Show ingredient amounts as percentages</source>
-        <translation>Prikaži količine sastojaka kao postotke</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
-        <source>Current Base Mix total</source>
-        <translation>Trenutni ukupni bazni mix</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
-        <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
-        <translation>Trenutna količina i postotak baznog mixa. Sastojci sustava jaja izračunavaju se zasebno.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="367"/>
-        <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
-        <translation>Uređiva kopija ove verzije postaje trenutačna verzija; ova ostaje zaključana kakva jest.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
-        <source>Contribution:</source>
-        <translation>Doprinos:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="388"/>
-        <source>Remove</source>
-        <translation>Ukloni</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
-        <source>Add Ingredients to Inventory</source>
-        <translation>Dodaj sastojke u zalihu</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="390"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="140"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Izradite nedostajuće retke zalihe za sastojke ovog laboratorijskog recepta (količina počinje od nule). Postojeće stavke zalihe ostaju nepromijenjene.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
-        <source>Recipe Quality Score</source>
-        <translation>Ocjena kvalitete recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
-        <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
-        <translation>Koliko su potpuni i pouzdani dostupni podaci o sastojcima i receptu. Ovo nije kvaliteta recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="126"/>
-        <source>Data Confidence</source>
-        <translation>Pouzdanost podataka</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="93"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="118"/>
-        <source>Recipe editor</source>
-        <translation>Uređivač recepata</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="253"/>
-        <source>Reset the Recipes workspace layout?</source>
-        <translation>Vratiti raspored radnog prostora Recepti?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="254"/>
-        <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
-        <translation>Time se vraća samo aktivni raspored Laboratorija recepata. Podaci recepta nisu promijenjeni.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="256"/>
-        <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
-        <translation>Time se vraća samo aktivni raspored Mojih recepata. Podaci recepta nisu promijenjeni.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="265"/>
-        <source>Layout Reset</source>
-        <translation>Raspored vraćen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="32"/>
-        <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
-        <translation>Recepti iz Laboratorija recepata služe samo za testiranje. Prije proizvodnih radnji spremite ih kao Moj recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
@@ -46419,16 +46545,6 @@ Vlakna: %3</translation>
         <translation>Pretraži katalog…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
-        <source>Open a Lab recipe before saving it to My Recipes.</source>
-        <translation>Otvorite laboratorijski recept prije spremanja u Moje recepte.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="349"/>
-        <source>Switch to Recipe Lab to use Save as My Recipe.</source>
-        <translation>Prebacite se na Laboratorij recepata kako biste koristili Spremi kao Moj recept.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="142"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Najprije otvorite laboratorijski recept sa sastojcima.</translation>
@@ -46437,16 +46553,6 @@ Vlakna: %3</translation>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="143"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Prebacite se na Laboratorij recepata kako biste dodali nedostajuće sastojke u zalihu.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
-        <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
-        <translation>Otvorite vođeni graditelj kako biste istražili mogućnosti formulacije u Laboratoriju recepata.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="354"/>
-        <source>Switch to Recipe Lab to use Guided Builder.</source>
-        <translation>Prebacite se na Laboratorij recepata kako biste koristili vođeni graditelj.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="83"/>
@@ -46472,61 +46578,6 @@ Vlakna: %3</translation>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="191"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Starija verzija: samo za čitanje. Natrag na trenutnu vraća vas na verziju koju možete uređivati.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="402"/>
-        <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
-        <translation>Postoci su relativni u odnosu na suhe i aromatske sastojke. Dok još nema mase, vrijednosti se prikazuju kao 0 dok ne dodate količine.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="412"/>
-        <source>Select a recipe</source>
-        <translation>Odaberite recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="413"/>
-        <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
-        <translation>Odaberite recept kako biste vidjeli njegove sastojke, dijagnozu i kontrole proizvodnje.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="416"/>
-        <source>No ingredients in this recipe</source>
-        <translation>U ovom receptu nema sastojaka</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="418"/>
-        <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
-        <translation>Dodajte sastojke iz kataloga ili zalihe kako biste započeli formulaciju.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="27"/>
-        <source>Show analysis</source>
-        <translation>Prikaži analizu</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="28"/>
-        <source>Widen the workspace to show analysis</source>
-        <translation>Proširite radni prostor kako biste prikazali analizu</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="29"/>
-        <source>Analysis panel collapsed</source>
-        <translation>Ploča analize sažeta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
-        <source>Show navigation</source>
-        <translation>Prikaži navigaciju</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="34"/>
-        <source>Widen the workspace to show navigation</source>
-        <translation>Proširite radni prostor kako biste prikazali navigaciju</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
-        <source>Navigation panel collapsed</source>
-        <translation>Navigacijska ploča sažeta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="20"/>
@@ -46599,15 +46650,13 @@ Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću 
         <source>Create Lab Recipe</source>
         <translation>Izradi laboratorijski recept</translation>
     </message>
+</context>
+<context>
+    <name>RecipesTabPrompts</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
-        <source>Delete recipe</source>
-        <translation>Izbriši recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="390"/>
-        <source>Remove ingredient</source>
-        <translation>Ukloni sastojak</translation>
+        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="45"/>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
     </message>
 </context>
 <context>
@@ -46656,6 +46705,93 @@ Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću 
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="242"/>
         <source>%1 (recipes workspace layout file %2)</source>
         <translation>%1 (datoteka rasporeda radnog prostora recepata %2)</translation>
+    </message>
+</context>
+<context>
+    <name>RecipesWorkspacePanels</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
+        <source>Hide analysis</source>
+        <translation>Sakrij analizu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
+        <source>Analysis panel expanded</source>
+        <translation>Ploča analize proširena</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="34"/>
+        <source>Show analysis</source>
+        <translation>Prikaži analizu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
+        <source>Widen the workspace to show analysis</source>
+        <translation>Proširite radni prostor kako biste prikazali analizu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="36"/>
+        <source>Analysis panel collapsed</source>
+        <translation>Ploča analize sažeta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="39"/>
+        <source>Hide navigation</source>
+        <translation>Sakrij navigaciju</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="39"/>
+        <source>Navigation panel expanded</source>
+        <translation>Navigacijska ploča proširena</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="40"/>
+        <source>Show navigation</source>
+        <translation>Prikaži navigaciju</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="41"/>
+        <source>Widen the workspace to show navigation</source>
+        <translation>Proširite radni prostor kako biste prikazali navigaciju</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="42"/>
+        <source>Navigation panel collapsed</source>
+        <translation>Navigacijska ploča sažeta</translation>
+    </message>
+</context>
+<context>
+    <name>RecipesWorkspaceSplit</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="258"/>
+        <source>Reset Layout</source>
+        <translation>Vrati raspored</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="253"/>
+        <source>Reset the Recipes workspace layout?</source>
+        <translation>Vratiti raspored radnog prostora Recepti?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="254"/>
+        <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
+        <translation>Time se vraća samo aktivni raspored Laboratorija recepata. Podaci recepta nisu promijenjeni.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="256"/>
+        <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
+        <translation>Time se vraća samo aktivni raspored Mojih recepata. Podaci recepta nisu promijenjeni.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="259"/>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="265"/>
+        <source>Layout Reset</source>
+        <translation>Raspored vraćen</translation>
     </message>
 </context>
 <context>
@@ -47528,11 +47664,6 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <source>The import was cancelled.</source>
         <translation>Uvoz je otkazan.</translation>
     </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
-        <source>Reference Profile Library</source>
-        <translation>Knjižnica referentnih profila</translation>
-    </message>
 </context>
 <context>
     <name>ReferenceProfileLibraryDialog</name>
@@ -47917,6 +48048,11 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="237"/>
         <source>Use suggestion</source>
         <translation>Koristi prijedlog</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
+        <source>Reference Profile Library</source>
+        <translation>Knjižnica referentnih profila</translation>
     </message>
 </context>
 <context>

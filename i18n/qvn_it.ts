@@ -4453,6 +4453,19 @@ Fai clic destro su un ingrediente e scegli Aggiungi ai Miei ingredienti.</transl
     </message>
 </context>
 <context>
+    <name>CatalogTabPrompts</name>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="49"/>
+        <source>Remove ingredient</source>
+        <translation>Rimuovi ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="50"/>
+        <source>Remove this ingredient permanently?</source>
+        <translation>Rimuovere definitivamente questo ingrediente?</translation>
+    </message>
+</context>
+<context>
     <name>CatalogWorkbench</name>
     <message>
         <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="136"/>
@@ -4500,6 +4513,60 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <translation>L&apos;ingrediente è stato rimosso in memoria, ma non è stato possibile scrivere ingredients.json.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryFilterCombos</name>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
+        <source>Nutrition</source>
+        <translation>Valori nutrizionali</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
+        <source>Solubility</source>
+        <translation>Solubilità</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="84"/>
+        <source>Processing</source>
+        <translation>Lavorazione</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="85"/>
+        <source>Attraction</source>
+        <translation>Attrazione</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="86"/>
+        <source>Function</source>
+        <translation>Funzione</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="87"/>
+        <source>Flavour Profile</source>
+        <translation>Profilo aromatico</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="88"/>
+        <source>Condition</source>
+        <translation>Condizione</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="89"/>
+        <source>Quality</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="90"/>
+        <source>Source</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="91"/>
+        <source>Physical</source>
+        <translation>Fisico</translation>
     </message>
 </context>
 <context>
@@ -4600,6 +4667,14 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="156"/>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>ContextualHelp</name>
+    <message>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="78"/>
+        <source>Why these results?</source>
+        <translation>Perché questi risultati?</translation>
     </message>
 </context>
 <context>
@@ -7632,6 +7707,19 @@ File: %2</translation>
         <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
         <source>Birdfood Sources</source>
         <translation>Fonti di pastoncino</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedImprovementBar</name>
+    <message>
+        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
+        <source>Keep Change</source>
+        <translation>Mantieni la modifica</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>
+        <source>Undo</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -14934,8 +15022,6 @@ I dati fisici espliciti possono includere un fattore di galleggiamento, dati di 
     <name>IngredientCatalogFunctionalKnowledgeSection</name>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
-        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="46"/>
         <source>Functional Knowledge</source>
         <translation>Conoscenze funzionali</translation>
     </message>
@@ -15773,6 +15859,31 @@ Descrizione di riferimento:
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="151"/>
         <source>All Secondary</source>
         <translation>Tutte le secondarie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="25"/>
+        <source>All Categories</source>
+        <translation>Tutte le categorie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="160"/>
+        <source>All Ingredients</source>
+        <translation>Tutti gli ingredienti</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="161"/>
+        <source>My Ingredients</source>
+        <translation>I miei ingredienti</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="162"/>
+        <source>Favourites</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="163"/>
+        <source>Recent</source>
+        <translation>Recenti</translation>
     </message>
 </context>
 <context>
@@ -16900,57 +17011,6 @@ L&apos;ingrediente personalizzato viene mantenuto. L&apos;analisi torna al compo
 </context>
 <context>
     <name>IngredientTagFilterButton</name>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="74"/>
-        <source>Nutrition</source>
-        <translation>Valori nutrizionali</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="75"/>
-        <source>Solubility</source>
-        <translation>Solubilità</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="76"/>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
-        <source>Processing</source>
-        <translation>Lavorazione</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
-        <source>Attraction</source>
-        <translation>Attrazione</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="79"/>
-        <source>Function</source>
-        <translation>Funzione</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
-        <source>Flavour Profile</source>
-        <translation>Profilo aromatico</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
-        <source>Condition</source>
-        <translation>Condizione</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
-        <source>Quality</source>
-        <translation>Qualità</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
-        <source>Source</source>
-        <translation>Fonte</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="84"/>
-        <source>Physical</source>
-        <translation>Fisico</translation>
-    </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="84"/>
         <source>Matching:</source>
@@ -18396,11 +18456,6 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
 </context>
 <context>
     <name>InsightsTab</name>
-    <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="71"/>
-        <source>Why these results?</source>
-        <translation>Perché questi risultati?</translation>
-    </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="144"/>
         <source>Select Recipe</source>
@@ -21706,6 +21761,11 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
             <numerusform>Magazzino importato da Excel · %n articoli</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="49"/>
+        <source>All Categories</source>
+        <translation>Tutte le categorie</translation>
+    </message>
 </context>
 <context>
     <name>InventoryTableDisplay</name>
@@ -22884,7 +22944,6 @@ Liquidi di ripiego: %5</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="249"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Apri cartella</translation>
     </message>
@@ -23031,7 +23090,6 @@ File da ripristinare: %4</translation>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="184"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -23292,140 +23350,9 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
         <translation>Ripristina catalogo ingredienti predefinito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="79"/>
-        <source>Backup Restored</source>
-        <translation>Backup ripristinato</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
-        <source>Backup restored successfully.</source>
-        <translation>Backup ripristinato correttamente.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="83"/>
-        <source>Restored %n file(s).
-Safety backup:
-%1
-
-Quorvane must restart now to load the restored data.</source>
-        <translation>
-            <numerusform>%n file ripristinato.
-Backup di sicurezza:
-%1
-
-Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
-            <numerusform>%n file ripristinati.
-Backup di sicurezza:
-%1
-
-Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="89"/>
-        <source>Restart Now</source>
-        <translation>Riavvia ora</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="90"/>
-        <source>Close App</source>
-        <translation>Chiudi applicazione</translation>
-    </message>
-    <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="301"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="191"/>
         <source>Data Health Report</source>
         <translation>Rapporto sullo stato dei dati</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="115"/>
-        <source>Cancelling…</source>
-        <translation>Annullamento…</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="206"/>
-        <source>Copy Report</source>
-        <translation>Copia rapporto</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="208"/>
-        <source>Save Report</source>
-        <translation>Salva rapporto</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="222"/>
-        <source>Quorvane Folder</source>
-        <translation>Cartella di Quorvane</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="223"/>
-        <source>Quorvane keeps your imports, exports, backups and support files in this folder:
-
-%1</source>
-        <translation>Quorvane conserva importazioni, esportazioni, backup e file di assistenza in questa cartella:
-
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
-        <source>After each start, Quorvane asks its update server whether a newer version exists; nothing is downloaded unless you choose to. The switch is also in the settings tab.</source>
-        <translation>Dopo ogni avvio, Quorvane chiede al suo server degli aggiornamenti se esiste una versione più recente; non viene scaricato nulla se non lo scegli tu. L&apos;interruttore si trova anche nella scheda delle impostazioni.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="232"/>
-        <source>Automatically check for updates</source>
-        <translation>Controlla automaticamente gli aggiornamenti</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="249"/>
-        <source>Save Copy in Export Folder</source>
-        <translation>Salva copia nella cartella di esportazione</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="252"/>
-        <source>Save Copy Elsewhere…</source>
-        <translation>Salva copia altrove…</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="254"/>
-        <source>Quit Without Saving</source>
-        <translation>Esci senza salvare</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="42"/>
-        <source>Remove ingredient</source>
-        <translation>Rimuovi ingrediente</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="43"/>
-        <source>Remove this ingredient permanently?</source>
-        <translation>Rimuovere definitivamente questo ingrediente?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="25"/>
-        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="49"/>
-        <source>All Categories</source>
-        <translation>Tutte le categorie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="160"/>
-        <source>All Ingredients</source>
-        <translation>Tutti gli ingredienti</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="161"/>
-        <source>My Ingredients</source>
-        <translation>I miei ingredienti</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="162"/>
-        <source>Favourites</source>
-        <translation>Preferiti</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="163"/>
-        <source>Recent</source>
-        <translation>Recenti</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
@@ -23600,6 +23527,118 @@ Scegli di nuovo il logo nell’Editor di etichette.</translation>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="298"/>
         <source>The support package was created.</source>
         <translation>Il pacchetto di supporto è stato creato.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowPrompts</name>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="86"/>
+        <source>Backup Restored</source>
+        <translation>Backup ripristinato</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="87"/>
+        <source>Backup restored successfully.</source>
+        <translation>Backup ripristinato correttamente.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="90"/>
+        <source>Restored %n file(s).
+Safety backup:
+%1
+
+Quorvane must restart now to load the restored data.</source>
+        <translation>
+            <numerusform>%n file ripristinato.
+Backup di sicurezza:
+%1
+
+Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
+            <numerusform>%n file ripristinati.
+Backup di sicurezza:
+%1
+
+Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="95"/>
+        <source>Restart Now</source>
+        <translation>Riavvia ora</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="96"/>
+        <source>Close App</source>
+        <translation>Chiudi applicazione</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="118"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="121"/>
+        <source>Cancelling…</source>
+        <translation>Annullamento…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="197"/>
+        <source>Data Health Report</source>
+        <translation>Rapporto sullo stato dei dati</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="212"/>
+        <source>Copy Report</source>
+        <translation>Copia rapporto</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="214"/>
+        <source>Save Report</source>
+        <translation>Salva rapporto</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="228"/>
+        <source>Quorvane Folder</source>
+        <translation>Cartella di Quorvane</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
+        <source>Quorvane keeps your imports, exports, backups and support files in this folder:
+
+%1</source>
+        <translation>Quorvane conserva importazioni, esportazioni, backup e file di assistenza in questa cartella:
+
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
+        <source>After each start, Quorvane asks its update server whether a newer version exists; nothing is downloaded unless you choose to. The switch is also in the settings tab.</source>
+        <translation>Dopo ogni avvio, Quorvane chiede al suo server degli aggiornamenti se esiste una versione più recente; non viene scaricato nulla se non lo scegli tu. L&apos;interruttore si trova anche nella scheda delle impostazioni.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="238"/>
+        <source>Automatically check for updates</source>
+        <translation>Controlla automaticamente gli aggiornamenti</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="241"/>
+        <source>Open Folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="255"/>
+        <source>Save Copy in Export Folder</source>
+        <translation>Salva copia nella cartella di esportazione</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="258"/>
+        <source>Save Copy Elsewhere…</source>
+        <translation>Salva copia altrove…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="260"/>
+        <source>Quit Without Saving</source>
+        <translation>Esci senza salvare</translation>
     </message>
 </context>
 <context>
@@ -34609,6 +34648,60 @@ Carico liquido: %2 %
     </message>
 </context>
 <context>
+    <name>RecipeBatchPanel</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="103"/>
+        <source>Scale factor: %1x</source>
+        <translation>Fattore di scala: %1x</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="123"/>
+        <source>Batch Scaling</source>
+        <translation>Scalatura del lotto di produzione</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="124"/>
+        <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
+        <translation>Anteprima delle quantità di ingredienti e liquidi per la dimensione del lotto scelta. Usa la scheda Lotti di produzione per preparare e Registra lotto di produzione per il registro di produzione.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="129"/>
+        <source> kg</source>
+        <translation> kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="131"/>
+        <source>Preview target batch size. Changing this value does not record production.</source>
+        <translation>Anteprima della dimensione del lotto. Modificare questo valore non registra alcuna produzione.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="133"/>
+        <source>Target hydration</source>
+        <translation>Idratazione obiettivo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="137"/>
+        <source>Liquid Contribution</source>
+        <translation>Contributo dei liquidi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
+        <source>View estimated liquid water and dry matter contribution.</source>
+        <translation>Vedi il contributo stimato di acqua e sostanza secca dei liquidi.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="141"/>
+        <source>View Liquid Jar</source>
+        <translation>Vedi barattolo dei liquidi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="143"/>
+        <source>Open the liquid contribution jar for this hookbait recipe.</source>
+        <translation>Apri il barattolo del contributo dei liquidi per questa ricetta di innesco.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeChangeAnalysis</name>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="128"/>
@@ -38218,6 +38311,52 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     </message>
 </context>
 <context>
+    <name>RecipeDiagnosticsStrip</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
+        <source>Select a recipe with diagnostic detail to open the report.</source>
+        <translation>Seleziona una ricetta con dettagli diagnostici per aprire il rapporto.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="16"/>
+        <source>Open the full diagnostic report. This does not change the recipe.</source>
+        <translation>Apri il rapporto diagnostico completo. La ricetta non viene modificata.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="18"/>
+        <source>Review suggested recipe adjustments before applying any change.</source>
+        <translation>Rivedi le modifiche suggerite alla ricetta prima di applicarle.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="20"/>
+        <source>Select a recipe to review improvements.</source>
+        <translation>Seleziona una ricetta per rivedere i miglioramenti.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="114"/>
+        <source>Recipe Diagnostics</source>
+        <translation>Diagnostica della ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="115"/>
+        <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
+        <translation>Riepilogo dei risultati diagnostici. Usa Vedi diagnostica dettagliata per il rapporto completo, o Migliora per rivedere le modifiche suggerite.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="119"/>
+        <source>View Detailed Diagnostics</source>
+        <translation>Vedi diagnostica dettagliata</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="121"/>
+        <source>Improve</source>
+        <translation>Migliora</translation>
+    </message>
+</context>
+<context>
     <name>RecipeEditor</name>
     <message>
         <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="78"/>
@@ -39696,6 +39835,46 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeHydrationControls</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="130"/>
+        <source>55%</source>
+        <translation>55%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="133"/>
+        <source>60%</source>
+        <translation>60%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="127"/>
+        <source>65%</source>
+        <translation>65%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
+        <source>45%</source>
+        <translation>45%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
+        <source>52%</source>
+        <translation>52%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
+        <source>56%</source>
+        <translation>56%</translation>
+    </message>
+</context>
+<context>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
@@ -40804,11 +40983,220 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeInformationPanel</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
+        <source>Dry</source>
+        <translation>Secco</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
+        <source>Liquid ingredients</source>
+        <translation>Ingredienti liquidi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
+        <source>Eggs</source>
+        <translation>Uova</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
+        <source>Extra water</source>
+        <translation>Acqua aggiuntiva</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="185"/>
+        <source>Wet dough</source>
+        <translation>Impasto umido</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="186"/>
+        <source>Finished bait</source>
+        <translation>Esca finita</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
+        <source>Yield</source>
+        <translation>Resa</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="189"/>
+        <source>Rolling hydration</source>
+        <translation>Idratazione di rullatura</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="190"/>
+        <source>Rolling dough</source>
+        <translation>Impasto da rullare</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="193"/>
+        <source>Coverage</source>
+        <translation>Copertura</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="214"/>
+        <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
+        <translation>L&apos;esca finita mostra la massa dell&apos;impasto umido; stima dell&apos;essiccazione non disponibile.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="220"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="301"/>
+        <source>Total cost</source>
+        <translation>Costo totale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="221"/>
+        <source>Batch cost</source>
+        <translation>Costo del lotto di produzione</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="228"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="282"/>
+        <source>Cost</source>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="229"/>
+        <source>incomplete</source>
+        <translation>incompleto</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
+        <source>Residual moisture (Air Dried est.)</source>
+        <translation>Umidità residua (stima con essiccazione all&apos;aria)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="238"/>
+        <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
+        <translation>MoistureModel (profilo di essiccazione all&apos;aria). Massa finita e resa usano lo stesso modello delle righe sopra.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="242"/>
+        <source>Moisture model</source>
+        <translation>Modello di umidità</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="244"/>
+        <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
+        <translation>Stima dell&apos;umidità non disponibile (ad es. manca il mix secco). La riga dell&apos;esca finita mostra la massa dell&apos;impasto umido finché non è disponibile una stima dell&apos;essiccazione.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="265"/>
+        <source>Protein: %1 %
+Fat: %2 %
+Fiber: %3 %</source>
+        <translation>Proteine: %1 %
+Grassi: %2 %
+Fibra: %3 %</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="269"/>
+        <source>Protein: %1
+Fat: %2
+Fiber: %3</source>
+        <translation>Proteine: %1
+Grassi: %2
+Fibra: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="270"/>
+        <source>(Dry mix basis — not finished bait)</source>
+        <translation>(Base mix secco — non esca finita)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="300"/>
+        <source>Nutrition (dry mix):</source>
+        <translation>Valori nutrizionali (mix secco):</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="309"/>
+        <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
+        <translation>Proteine, grassi e fibre dei soli ingredienti secchi, divisi per la massa del mix secco. Non sono i valori nutrizionali dell&apos;esca finita né il carico di grassi e oli.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="313"/>
+        <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
+        <translation>Base mix secco: proteine, grassi e fibra degli ingredienti secchi sulla massa del mix secco. Distinta dai valori nutrizionali dell&apos;esca finita e dal carico di grassi e oli.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeIngredientKnowledgeDialog</name>
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="141"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeIngredientKnowledgePanel</name>
+    <message>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
+        <source>Functional Knowledge</source>
+        <translation>Conoscenze funzionali</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeIngredientPicker</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="547"/>
+        <source>Your inventory has no stock yet.</source>
+        <translation>Il tuo magazzino non ha ancora scorte.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="548"/>
+        <source>No ingredient in stock matches.</source>
+        <translation>Nessun ingrediente in magazzino corrisponde.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
+        <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
+        <translation>Le mie ricette offre ciò che ha il tuo magazzino. Inserisci una quantità in magazzino oppure progetta la ricetta nel Laboratorio ricette con l&apos;intero catalogo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="559"/>
+        <source>No matching ingredients</source>
+        <translation>Nessun ingrediente corrispondente</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
+        <source>No matching ingredients in My Ingredients</source>
+        <translation>Nessun ingrediente corrispondente nei Miei ingredienti</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="565"/>
+        <source>No matching favourite ingredients</source>
+        <translation>Nessun ingrediente preferito corrispondente</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="568"/>
+        <source>No matching recently used ingredients</source>
+        <translation>Nessun ingrediente usato di recente corrispondente</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="574"/>
+        <source>Try another search term or clear the active filters.</source>
+        <translation>Prova un altro termine di ricerca o cancella i filtri attivi.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="586"/>
+        <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
+        <translation>
+            <numerusform>%n ingrediente del catalogo corrisponde ma non è in magazzino o è a 0 g: %1.</numerusform>
+            <numerusform>%n ingredienti del catalogo corrispondono ma non sono in magazzino o sono a 0 g: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="627"/>
+        <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
+        <translation>Nessun nome qui contiene «%1». La corrispondenza migliore, %2, è stata trovata tramite la descrizione; premi Invio per aggiungerla.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="630"/>
+        <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
+        <translation>Nessun nome qui contiene «%1». La corrispondenza migliore, %2, ha in comune solo «%3»; premi Invio per aggiungerla.</translation>
     </message>
 </context>
 <context>
@@ -42538,6 +42926,30 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeLiquidJar</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="223"/>
+        <source>Critically Balanced</source>
+        <translation>Bilanciamento critico</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="225"/>
+        <source>Slow Rise</source>
+        <translation>Risalita lenta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="226"/>
+        <source>Slow Sink</source>
+        <translation>Affondamento lento</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="277"/>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+</context>
+<context>
     <name>RecipeMath</name>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="67"/>
@@ -43666,6 +44078,51 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeScoreColumn</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
+        <source>Recipe Quality Score</source>
+        <translation>Punteggio di qualità della ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
+        <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
+        <translation>Quanto sono completi e affidabili i dati disponibili su ingredienti e ricetta. Non è la qualità della ricetta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="126"/>
+        <source>Data Confidence</source>
+        <translation>Affidabilità dei dati</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="190"/>
+        <source>Not applicable — add ingredients to calculate.</source>
+        <translation>Non applicabile — aggiungi ingredienti per il calcolo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="162"/>
+        <source>Rolling dough</source>
+        <translation>Impasto da rullare</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="172"/>
+        <source>Recipe Confidence: %1 — %2%</source>
+        <translation>Affidabilità della ricetta: %1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="189"/>
+        <source>No lab recipe selected</source>
+        <translation>Nessuna ricetta di laboratorio selezionata</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="184"/>
+        <source>Not applicable</source>
+        <translation>Non applicabile</translation>
+    </message>
+</context>
+<context>
     <name>RecipeScoreContext</name>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="88"/>
@@ -44249,6 +44706,14 @@ Uova fresche e liquidi non sono inclusi in questo totale del mix base.</translat
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
         <translation>Bilanciato, come i boilie commerciali</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeTableContextMenu</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="46"/>
+        <source>Functional Knowledge</source>
+        <translation>Conoscenze funzionali</translation>
     </message>
 </context>
 <context>
@@ -45102,6 +45567,184 @@ Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</transla
     </message>
 </context>
 <context>
+    <name>RecipesAnalysisPane</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="153"/>
+        <source>Recipe analysis</source>
+        <translation>Analisi della ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
+        <source>Production Approved</source>
+        <translation>Approvata per la produzione</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="158"/>
+        <source>Recipe Info</source>
+        <translation>Info ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="159"/>
+        <source>Recipe information</source>
+        <translation>Informazioni sulla ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="160"/>
+        <source>Recipe information content</source>
+        <translation>Contenuto delle informazioni sulla ricetta</translation>
+    </message>
+</context>
+<context>
+    <name>RecipesEditorPanel</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="112"/>
+        <source>Recipe editor</source>
+        <translation>Editor della ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="186"/>
+        <source>Search inventory…</source>
+        <translation>Cerca nel magazzino…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="187"/>
+        <source>Inventory</source>
+        <translation>Magazzino</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="189"/>
+        <source>Ingredients to add</source>
+        <translation>Ingredienti da aggiungere</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="190"/>
+        <source>Design in Recipe Lab</source>
+        <translation>Progetta nel Laboratorio ricette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
+        <source>Add to Inventory…</source>
+        <translation>Aggiungi al magazzino…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
+        <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
+        <translation>Apre una copia della ricetta mostrata nel Laboratorio ricette, dove la ricerca copre l&apos;intero catalogo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="194"/>
+        <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
+        <translation>Mette in magazzino uno degli ingredienti corrispondenti del catalogo, con la quantità che digiti.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="348"/>
+        <source>Recipe lines</source>
+        <translation>Righe della ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="349"/>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="355"/>
+        <source>Grams</source>
+        <translation>Grammi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <source>Percent</source>
+        <translation>Percentuale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <source>Show ingredient amounts in grams</source>
+        <translation>Mostra le quantità degli ingredienti in grammi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
+        <source>Show ingredient amounts as percentages</source>
+        <translation>Mostra le quantità degli ingredienti in percentuale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
+        <source>Current Base Mix total</source>
+        <translation>Totale attuale del mix base</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
+        <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
+        <translation>Quantità e percentuale attuali del mix base. Gli ingredienti del sistema uova sono calcolati separatamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
+        <source>Create New Version</source>
+        <translation>Crea nuova versione</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
+        <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
+        <translation>Una copia modificabile di questa versione diventa la versione corrente; questa resta bloccata com&apos;è.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="367"/>
+        <source>Contribution:</source>
+        <translation>Contributo:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="383"/>
+        <source>Remove ingredient</source>
+        <translation>Rimuovi ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="384"/>
+        <source>Add Ingredients to Inventory</source>
+        <translation>Aggiungi ingredienti al magazzino</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="385"/>
+        <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
+        <translation>Crea le righe di magazzino mancanti per gli ingredienti di questa ricetta di laboratorio (la quantità parte da zero). Gli articoli di magazzino esistenti restano invariati.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="397"/>
+        <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
+        <translation>Le percentuali sono relative agli ingredienti secchi + aromi. Finché non c&apos;è massa, i valori restano a 0 fino a quando aggiungi quantità.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="407"/>
+        <source>Select a recipe</source>
+        <translation>Seleziona una ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="408"/>
+        <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
+        <translation>Scegli una ricetta per vederne ingredienti, diagnosi e controlli di produzione.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="411"/>
+        <source>No ingredients in this recipe</source>
+        <translation>Nessun ingrediente in questa ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="413"/>
+        <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
+        <translation>Aggiungi ingredienti dal catalogo o dal magazzino per iniziare la formulazione.</translation>
+    </message>
+</context>
+<context>
     <name>RecipesHeaderRow</name>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="202"/>
@@ -45368,17 +46011,210 @@ Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
     </message>
 </context>
 <context>
+    <name>RecipesNavigationPanel</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="32"/>
+        <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
+        <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale nelle Mie ricette prima delle azioni di produzione.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <source>Recipe navigation</source>
+        <translation>Navigazione delle ricette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <source>Recipe list</source>
+        <translation>Elenco ricette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="378"/>
+        <source>Guided Builder</source>
+        <translation>Costruttore guidato</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <source>Open the guided recipe strategy builder.</source>
+        <translation>Apri il costruttore guidato di strategie per le ricette.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
+        <source>New</source>
+        <translation>Nuova</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <source>Delete entire recipe (all versions)</source>
+        <translation>Elimina l&apos;intera ricetta (tutte le versioni)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
+        <source>Delete recipe</source>
+        <translation>Elimina ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
+        <source>Export Recipe</source>
+        <translation>Esporta ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="384"/>
+        <source>Import Recipe</source>
+        <translation>Importa ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <source>Export Production Sheet</source>
+        <translation>Scheda di produzione</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
+        <source>Export PDF</source>
+        <translation>Esporta PDF</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="283"/>
+        <source>Export a print-ready production sheet as PDF.</source>
+        <translation>Esporta una scheda di produzione pronta per la stampa in PDF.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <source>Save as My Recipe</source>
+        <translation>Salva nelle Mie ricette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
+        <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
+        <translation>Crea una ricetta salvata nelle Mie ricette da questa formulazione di laboratorio. Non registra produzione né consuma magazzino.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
+        <source>Recipes</source>
+        <translation>Ricette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="292"/>
+        <source>History</source>
+        <translation>Storico</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <source>Browse version history, compare, and restore</source>
+        <translation>Sfoglia lo storico delle versioni, confronta e ripristina</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="294"/>
+        <source>Back to Current</source>
+        <translation>Torna all&apos;attuale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="295"/>
+        <source>Return to the editable current version</source>
+        <translation>Torna alla versione attuale modificabile</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="395"/>
+        <source>Lock</source>
+        <translation>Blocca</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
+        <source>Delete the selected version only</source>
+        <translation>Elimina solo la versione selezionata</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="301"/>
+        <source>Lab Recipe</source>
+        <translation>Ricetta di laboratorio</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="351"/>
+        <source>Open a Lab recipe before saving it to My Recipes.</source>
+        <translation>Apri una ricetta di laboratorio prima di salvarla nelle Mie ricette.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
+        <source>Switch to Recipe Lab to use Save as My Recipe.</source>
+        <translation>Passa al Laboratorio ricette per usare Salva nelle Mie ricette.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="355"/>
+        <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
+        <translation>Apri il Costruttore guidato per esplorare opzioni di formulazione nel Laboratorio ricette.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="357"/>
+        <source>Switch to Recipe Lab to use Guided Builder.</source>
+        <translation>Passa al Laboratorio ricette per usare il Costruttore guidato.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
+        <source>Recipe Lab is empty</source>
+        <translation>Il Laboratorio ricette è vuoto</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
+        <translation>Inizia una formulazione temporanea o usa il Costruttore guidato prima di salvarla nelle Mie ricette.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
+        <source>Start Recipe</source>
+        <translation>Inizia ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
+        <source>No saved recipes</source>
+        <translation>Nessuna ricetta salvata</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="382"/>
+        <source>Create a recipe or import one to begin working in My Recipes.</source>
+        <translation>Crea una ricetta o importane una per iniziare a lavorare nelle Mie ricette.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="383"/>
+        <source>New Recipe</source>
+        <translation>Nuova ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="394"/>
+        <source>Unlock</source>
+        <translation>Sblocca</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="494"/>
+        <source>No lab recipes</source>
+        <translation>Nessuna ricetta di laboratorio</translation>
+    </message>
+</context>
+<context>
     <name>RecipesTab</name>
-    <message>
-        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>
-        <source>Undo</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
-        <source>Keep Change</source>
-        <translation>Mantieni la modifica</translation>
-    </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="49"/>
         <source>%1 is already in the recipe: its amount is selected, type a number to change it.</source>
@@ -45390,7 +46226,6 @@ Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
         <translation>Ingrediente aggiunto alla ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="18"/>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="23"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="56"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="275"/>
@@ -45405,208 +46240,15 @@ Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
         <translation>Nessuna anteprima di miglioramento disponibile per i dati attuali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="22"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Seleziona una ricetta con dettagli diagnostici per aprire il rapporto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="16"/>
-        <source>Open the full diagnostic report. This does not change the recipe.</source>
-        <translation>Apri il rapporto diagnostico completo. La ricetta non viene modificata.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="20"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="244"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="276"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Seleziona una ricetta per rivedere i miglioramenti.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="179"/>
-        <source>Dry</source>
-        <translation>Secco</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="180"/>
-        <source>Liquid ingredients</source>
-        <translation>Ingredienti liquidi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
-        <source>Eggs</source>
-        <translation>Uova</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
-        <source>Extra water</source>
-        <translation>Acqua aggiuntiva</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
-        <source>Wet dough</source>
-        <translation>Impasto umido</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
-        <source>Finished bait</source>
-        <translation>Esca finita</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="185"/>
-        <source>Yield</source>
-        <translation>Resa</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
-        <source>Rolling hydration</source>
-        <translation>Idratazione di rullatura</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="188"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="162"/>
-        <source>Rolling dough</source>
-        <translation>Impasto da rullare</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="191"/>
-        <source>Coverage</source>
-        <translation>Copertura</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="103"/>
-        <source>Scale factor: %1x</source>
-        <translation>Fattore di scala: %1x</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="125"/>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="130"/>
-        <source>55%</source>
-        <translation>55%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="126"/>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="133"/>
-        <source>60%</source>
-        <translation>60%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="127"/>
-        <source>65%</source>
-        <translation>65%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="153"/>
-        <source>Recipe analysis</source>
-        <translation>Analisi della ricetta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
-        <source>Production Approved</source>
-        <translation>Approvata per la produzione</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="158"/>
-        <source>Recipe Info</source>
-        <translation>Info ricetta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="159"/>
-        <source>Recipe information</source>
-        <translation>Informazioni sulla ricetta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="160"/>
-        <source>Recipe information content</source>
-        <translation>Contenuto delle informazioni sulla ricetta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="234"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="285"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="296"/>
-        <source>Residual moisture (Air Dried est.)</source>
-        <translation>Umidità residua (stima con essiccazione all&apos;aria)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
-        <source>Nutrition (dry mix):</source>
-        <translation>Valori nutrizionali (mix secco):</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="299"/>
-        <source>Total cost</source>
-        <translation>Costo totale</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="113"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="114"/>
-        <source>Recipe Diagnostics</source>
-        <translation>Diagnostica della ricetta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="115"/>
-        <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
-        <translation>Riepilogo dei risultati diagnostici. Usa Vedi diagnostica dettagliata per il rapporto completo, o Migliora per rivedere le modifiche suggerite.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="118"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="119"/>
-        <source>View Detailed Diagnostics</source>
-        <translation>Vedi diagnostica dettagliata</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="121"/>
-        <source>Improve</source>
-        <translation>Migliora</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="123"/>
-        <source>Batch Scaling</source>
-        <translation>Scalatura del lotto di produzione</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="124"/>
-        <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
-        <translation>Anteprima delle quantità di ingredienti e liquidi per la dimensione del lotto scelta. Usa la scheda Lotti di produzione per preparare e Registra lotto di produzione per il registro di produzione.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="129"/>
-        <source> kg</source>
-        <translation> kg</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="131"/>
-        <source>Preview target batch size. Changing this value does not record production.</source>
-        <translation>Anteprima della dimensione del lotto. Modificare questo valore non registra alcuna produzione.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="133"/>
-        <source>Target hydration</source>
-        <translation>Idratazione obiettivo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="137"/>
-        <source>Liquid Contribution</source>
-        <translation>Contributo dei liquidi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
-        <source>View estimated liquid water and dry matter contribution.</source>
-        <translation>Vedi il contributo stimato di acqua e sostanza secca dei liquidi.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="140"/>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="141"/>
-        <source>View Liquid Jar</source>
-        <translation>Vedi barattolo dei liquidi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="143"/>
-        <source>Open the liquid contribution jar for this hookbait recipe.</source>
-        <translation>Apri il barattolo del contributo dei liquidi per questa ricetta di innesco.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="60"/>
@@ -45614,7 +46256,6 @@ Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
         <translation>Accetta modifiche al magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="78"/>
         <source>New Recipe</source>
         <translation>Nuova ricetta</translation>
@@ -45647,8 +46288,6 @@ Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
         <translation>Ricetta rinominata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="281"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="162"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
@@ -45681,17 +46320,6 @@ Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
         <translation>…e altri %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
-        <source>Export Recipe</source>
-        <translation>Esporta ricetta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
-        <source>Import Recipe</source>
-        <translation>Importa ricetta</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="59"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="249"/>
         <source>Change summary:
@@ -45719,41 +46347,10 @@ Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
         <translation>Ricette di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="43"/>
         <source>Recipes</source>
         <translation>Ricette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="371"/>
-        <source>Recipe Lab is empty</source>
-        <translation>Il Laboratorio ricette è vuoto</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
-        <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
-        <translation>Inizia una formulazione temporanea o usa il Costruttore guidato prima di salvarla nelle Mie ricette.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
-        <source>Start Recipe</source>
-        <translation>Inizia ricetta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
-        <source>No saved recipes</source>
-        <translation>Nessuna ricetta salvata</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="379"/>
-        <source>Create a recipe or import one to begin working in My Recipes.</source>
-        <translation>Crea una ricetta o importane una per iniziare a lavorare nelle Mie ricette.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="491"/>
-        <source>No lab recipes</source>
-        <translation>Nessuna ricetta di laboratorio</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="69"/>
@@ -45808,93 +46405,9 @@ v%2 • %3</source>
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="391"/>
-        <source>Unlock</source>
-        <translation>Sblocca</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="392"/>
-        <source>Lock</source>
-        <translation>Blocca</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="543"/>
-        <source>Your inventory has no stock yet.</source>
-        <translation>Il tuo magazzino non ha ancora scorte.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="544"/>
-        <source>No ingredient in stock matches.</source>
-        <translation>Nessun ingrediente in magazzino corrisponde.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
-        <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
-        <translation>
-            <numerusform>%n ingrediente del catalogo corrisponde ma non è in magazzino o è a 0 g: %1.</numerusform>
-            <numerusform>%n ingredienti del catalogo corrispondono ma non sono in magazzino o sono a 0 g: %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="560"/>
-        <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
-        <translation>Le mie ricette offre ciò che ha il tuo magazzino. Inserisci una quantità in magazzino oppure progetta la ricetta nel Laboratorio ricette con l&apos;intero catalogo.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="567"/>
-        <source>No matching ingredients</source>
-        <translation>Nessun ingrediente corrispondente</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="570"/>
-        <source>No matching ingredients in My Ingredients</source>
-        <translation>Nessun ingrediente corrispondente nei Miei ingredienti</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="573"/>
-        <source>No matching favourite ingredients</source>
-        <translation>Nessun ingrediente preferito corrispondente</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="576"/>
-        <source>No matching recently used ingredients</source>
-        <translation>Nessun ingrediente usato di recente corrispondente</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="582"/>
-        <source>Try another search term or clear the active filters.</source>
-        <translation>Prova un altro termine di ricerca o cancella i filtri attivi.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="611"/>
-        <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
-        <translation>Nessun nome qui contiene «%1». La corrispondenza migliore, %2, è stata trovata tramite la descrizione; premi Invio per aggiungerla.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="614"/>
-        <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
-        <translation>Nessun nome qui contiene «%1». La corrispondenza migliore, %2, ha in comune solo «%3»; premi Invio per aggiungerla.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="54"/>
         <source>Review suggested recipe adjustments. Applying changes requires an unlocked version or a new version.</source>
         <translation>Rivedi le modifiche suggerite alla ricetta. Per applicarle serve una versione sbloccata o una nuova versione.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="236"/>
-        <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
-        <translation>MoistureModel (profilo di essiccazione all&apos;aria). Massa finita e resa usano lo stesso modello delle righe sopra.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="240"/>
-        <source>Moisture model</source>
-        <translation>Modello di umidità</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="242"/>
-        <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
-        <translation>Stima dell&apos;umidità non disponibile (ad es. manca il mix secco). La riga dell&apos;esca finita mostra la massa dell&apos;impasto umido finché non è disponibile una stima dell&apos;essiccazione.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="156"/>
@@ -45908,121 +46421,9 @@ v%2 • %3</translation>
         <translation>Seleziona una ricetta per aprire la diagnostica dettagliata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="212"/>
-        <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
-        <translation>L&apos;esca finita mostra la massa dell&apos;impasto umido; stima dell&apos;essiccazione non disponibile.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="219"/>
-        <source>Batch cost</source>
-        <translation>Costo del lotto di produzione</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="226"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="280"/>
-        <source>Cost</source>
-        <translation>Costo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="227"/>
-        <source>incomplete</source>
-        <translation>incompleto</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="190"/>
-        <source>Not applicable — add ingredients to calculate.</source>
-        <translation>Non applicabile — aggiungi ingredienti per il calcolo.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="172"/>
-        <source>Recipe Confidence: %1 — %2%</source>
-        <translation>Affidabilità della ricetta: %1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="189"/>
-        <source>No lab recipe selected</source>
-        <translation>Nessuna ricetta di laboratorio selezionata</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="184"/>
-        <source>Not applicable</source>
-        <translation>Non applicabile</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="273"/>
         <source>No recipe selected</source>
         <translation>Nessuna ricetta selezionata</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
-        <source>Export Production Sheet</source>
-        <translation>Scheda di produzione</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="263"/>
-        <source>Protein: %1 %
-Fat: %2 %
-Fiber: %3 %</source>
-        <translation>Proteine: %1 %
-Grassi: %2 %
-Fibra: %3 %</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="267"/>
-        <source>Protein: %1
-Fat: %2
-Fiber: %3</source>
-        <translation>Proteine: %1
-Grassi: %2
-Fibra: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="268"/>
-        <source>(Dry mix basis — not finished bait)</source>
-        <translation>(Base mix secco — non esca finita)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
-        <source>45%</source>
-        <translation>45%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
-        <source>50%</source>
-        <translation>50%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
-        <source>52%</source>
-        <translation>52%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
-        <source>56%</source>
-        <translation>56%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="223"/>
-        <source>Critically Balanced</source>
-        <translation>Bilanciamento critico</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="225"/>
-        <source>Slow Rise</source>
-        <translation>Risalita lenta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="226"/>
-        <source>Slow Sink</source>
-        <translation>Affondamento lento</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="259"/>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="277"/>
-        <source>Status</source>
-        <translation>Stato</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="92"/>
@@ -46030,304 +46431,29 @@ Fibra: %3</translation>
         <translation>Sblocca questa versione approvata per la produzione per modificarla; confermi digitando UNLOCK.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="98"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Esporta una scheda di produzione pronta per la stampa in PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="307"/>
-        <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
-        <translation>Proteine, grassi e fibre dei soli ingredienti secchi, divisi per la massa del mix secco. Non sono i valori nutrizionali dell&apos;esca finita né il carico di grassi e oli.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="311"/>
-        <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
-        <translation>Base mix secco: proteine, grassi e fibra degli ingredienti secchi sulla massa del mix secco. Distinta dai valori nutrizionali dell&apos;esca finita e dal carico di grassi e oli.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="38"/>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="259"/>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
-        <source>Create New Version</source>
-        <translation>Crea nuova versione</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
-        <source>Hide navigation</source>
-        <translation>Nascondi navigazione</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
-        <source>Navigation panel expanded</source>
-        <translation>Pannello di navigazione espanso</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
-        <source>Hide analysis</source>
-        <translation>Nascondi analisi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
-        <source>Analysis panel expanded</source>
-        <translation>Pannello di analisi espanso</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="252"/>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="258"/>
-        <source>Reset Layout</source>
-        <translation>Ripristina disposizione</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
-        <source>Recipe navigation</source>
-        <translation>Navigazione delle ricette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
-        <source>Recipe list</source>
-        <translation>Elenco ricette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
-        <source>Guided Builder</source>
-        <translation>Costruttore guidato</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
-        <source>Open the guided recipe strategy builder.</source>
-        <translation>Apri il costruttore guidato di strategie per le ricette.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
-        <source>New</source>
-        <translation>Nuova</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
-        <source>Rename</source>
-        <translation>Rinomina</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
-        <source>Delete entire recipe (all versions)</source>
-        <translation>Elimina l&apos;intera ricetta (tutte le versioni)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
-        <source>Notes</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
-        <source>Export PDF</source>
-        <translation>Esporta PDF</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="345"/>
-        <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
-        <translation>Crea una ricetta salvata nelle Mie ricette da questa formulazione di laboratorio. Non registra produzione né consuma magazzino.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
-        <source>Version</source>
-        <translation>Versione</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
-        <source>History</source>
-        <translation>Storico</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
-        <source>Browse version history, compare, and restore</source>
-        <translation>Sfoglia lo storico delle versioni, confronta e ripristina</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
-        <source>Back to Current</source>
-        <translation>Torna all&apos;attuale</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="292"/>
-        <source>Return to the editable current version</source>
-        <translation>Torna alla versione attuale modificabile</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="295"/>
-        <source>Delete the selected version only</source>
-        <translation>Elimina solo la versione selezionata</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
-        <source>Lab Recipe</source>
-        <translation>Ricetta di laboratorio</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
         <source>Search inventory…</source>
         <translation>Cerca nel magazzino…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="193"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
-        <source>Ingredients to add</source>
-        <translation>Ingredienti da aggiungere</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="196"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="105"/>
         <source>Design in Recipe Lab</source>
         <translation>Progetta nel Laboratorio ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="197"/>
-        <source>Add to Inventory…</source>
-        <translation>Aggiungi al magazzino…</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="198"/>
-        <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
-        <translation>Apre una copia della ricetta mostrata nel Laboratorio ricette, dove la ricerca copre l&apos;intero catalogo.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="200"/>
-        <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
-        <translation>Mette in magazzino uno degli ingredienti corrispondenti del catalogo, con la quantità che digiti.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
-        <source>Recipe lines</source>
-        <translation>Righe della ricetta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="352"/>
-        <source>g</source>
-        <translation>g</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
-        <source>Grams</source>
-        <translation>Grammi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
-        <source>Percent</source>
-        <translation>Percentuale</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
-        <source>Show ingredient amounts in grams</source>
-        <translation>Mostra le quantità degli ingredienti in grammi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
-        <source>Show ingredient amounts as percentages</source>
-        <translation>Mostra le quantità degli ingredienti in percentuale</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
-        <source>Current Base Mix total</source>
-        <translation>Totale attuale del mix base</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
-        <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
-        <translation>Quantità e percentuale attuali del mix base. Gli ingredienti del sistema uova sono calcolati separatamente.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="367"/>
-        <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
-        <translation>Una copia modificabile di questa versione diventa la versione corrente; questa resta bloccata com&apos;è.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
-        <source>Contribution:</source>
-        <translation>Contributo:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="388"/>
-        <source>Remove</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
-        <source>Add Ingredients to Inventory</source>
-        <translation>Aggiungi ingredienti al magazzino</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="390"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="140"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Crea le righe di magazzino mancanti per gli ingredienti di questa ricetta di laboratorio (la quantità parte da zero). Gli articoli di magazzino esistenti restano invariati.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
-        <source>Recipe Quality Score</source>
-        <translation>Punteggio di qualità della ricetta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
-        <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
-        <translation>Quanto sono completi e affidabili i dati disponibili su ingredienti e ricetta. Non è la qualità della ricetta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="126"/>
-        <source>Data Confidence</source>
-        <translation>Affidabilità dei dati</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="93"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="118"/>
-        <source>Recipe editor</source>
-        <translation>Editor della ricetta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="253"/>
-        <source>Reset the Recipes workspace layout?</source>
-        <translation>Ripristinare la disposizione dell&apos;area di lavoro Ricette?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="254"/>
-        <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
-        <translation>Viene ripristinata solo la disposizione attiva del Laboratorio ricette. I dati delle ricette non cambiano.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="256"/>
-        <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
-        <translation>Viene ripristinata solo la disposizione attiva delle Mie ricette. I dati delle ricette non cambiano.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="265"/>
-        <source>Layout Reset</source>
-        <translation>Disposizione ripristinata</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="32"/>
-        <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
-        <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale nelle Mie ricette prima delle azioni di produzione.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
@@ -46340,16 +46466,6 @@ Fibra: %3</translation>
         <translation>Cerca nel catalogo…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
-        <source>Open a Lab recipe before saving it to My Recipes.</source>
-        <translation>Apri una ricetta di laboratorio prima di salvarla nelle Mie ricette.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="349"/>
-        <source>Switch to Recipe Lab to use Save as My Recipe.</source>
-        <translation>Passa al Laboratorio ricette per usare Salva nelle Mie ricette.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="142"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Apri prima una ricetta di laboratorio con ingredienti.</translation>
@@ -46358,16 +46474,6 @@ Fibra: %3</translation>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="143"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Passa al Laboratorio ricette per aggiungere gli ingredienti mancanti al magazzino.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
-        <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
-        <translation>Apri il Costruttore guidato per esplorare opzioni di formulazione nel Laboratorio ricette.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="354"/>
-        <source>Switch to Recipe Lab to use Guided Builder.</source>
-        <translation>Passa al Laboratorio ricette per usare il Costruttore guidato.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="83"/>
@@ -46393,61 +46499,6 @@ Fibra: %3</translation>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="191"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Versione precedente: sola lettura. Torna all&apos;attuale riporta alla versione modificabile.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="402"/>
-        <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
-        <translation>Le percentuali sono relative agli ingredienti secchi + aromi. Finché non c&apos;è massa, i valori restano a 0 fino a quando aggiungi quantità.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="412"/>
-        <source>Select a recipe</source>
-        <translation>Seleziona una ricetta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="413"/>
-        <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
-        <translation>Scegli una ricetta per vederne ingredienti, diagnosi e controlli di produzione.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="416"/>
-        <source>No ingredients in this recipe</source>
-        <translation>Nessun ingrediente in questa ricetta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="418"/>
-        <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
-        <translation>Aggiungi ingredienti dal catalogo o dal magazzino per iniziare la formulazione.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="27"/>
-        <source>Show analysis</source>
-        <translation>Mostra analisi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="28"/>
-        <source>Widen the workspace to show analysis</source>
-        <translation>Allarga l&apos;area di lavoro per mostrare l&apos;analisi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="29"/>
-        <source>Analysis panel collapsed</source>
-        <translation>Pannello di analisi compresso</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
-        <source>Show navigation</source>
-        <translation>Mostra navigazione</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="34"/>
-        <source>Widen the workspace to show navigation</source>
-        <translation>Allarga l&apos;area di lavoro per mostrare la navigazione</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
-        <source>Navigation panel collapsed</source>
-        <translation>Pannello di navigazione compresso</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="20"/>
@@ -46520,15 +46571,13 @@ Usa il Costruttore guidato come punto di partenza, poi affina la ricetta con App
         <source>Create Lab Recipe</source>
         <translation>Crea ricetta di laboratorio</translation>
     </message>
+</context>
+<context>
+    <name>RecipesTabPrompts</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
-        <source>Delete recipe</source>
-        <translation>Elimina ricetta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="390"/>
-        <source>Remove ingredient</source>
-        <translation>Rimuovi ingrediente</translation>
+        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="45"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -46577,6 +46626,93 @@ Usa il Costruttore guidato come punto di partenza, poi affina la ricetta con App
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="242"/>
         <source>%1 (recipes workspace layout file %2)</source>
         <translation>%1 (file di disposizione dell&apos;area di lavoro ricette %2)</translation>
+    </message>
+</context>
+<context>
+    <name>RecipesWorkspacePanels</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
+        <source>Hide analysis</source>
+        <translation>Nascondi analisi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
+        <source>Analysis panel expanded</source>
+        <translation>Pannello di analisi espanso</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="34"/>
+        <source>Show analysis</source>
+        <translation>Mostra analisi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
+        <source>Widen the workspace to show analysis</source>
+        <translation>Allarga l&apos;area di lavoro per mostrare l&apos;analisi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="36"/>
+        <source>Analysis panel collapsed</source>
+        <translation>Pannello di analisi compresso</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="39"/>
+        <source>Hide navigation</source>
+        <translation>Nascondi navigazione</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="39"/>
+        <source>Navigation panel expanded</source>
+        <translation>Pannello di navigazione espanso</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="40"/>
+        <source>Show navigation</source>
+        <translation>Mostra navigazione</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="41"/>
+        <source>Widen the workspace to show navigation</source>
+        <translation>Allarga l&apos;area di lavoro per mostrare la navigazione</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="42"/>
+        <source>Navigation panel collapsed</source>
+        <translation>Pannello di navigazione compresso</translation>
+    </message>
+</context>
+<context>
+    <name>RecipesWorkspaceSplit</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="258"/>
+        <source>Reset Layout</source>
+        <translation>Ripristina disposizione</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="253"/>
+        <source>Reset the Recipes workspace layout?</source>
+        <translation>Ripristinare la disposizione dell&apos;area di lavoro Ricette?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="254"/>
+        <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
+        <translation>Viene ripristinata solo la disposizione attiva del Laboratorio ricette. I dati delle ricette non cambiano.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="256"/>
+        <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
+        <translation>Viene ripristinata solo la disposizione attiva delle Mie ricette. I dati delle ricette non cambiano.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="259"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="265"/>
+        <source>Layout Reset</source>
+        <translation>Disposizione ripristinata</translation>
     </message>
 </context>
 <context>
@@ -47449,11 +47585,6 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
         <source>The import was cancelled.</source>
         <translation>L&apos;importazione è stata annullata.</translation>
     </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
-        <source>Reference Profile Library</source>
-        <translation>Libreria dei profili di riferimento</translation>
-    </message>
 </context>
 <context>
     <name>ReferenceProfileLibraryDialog</name>
@@ -47838,6 +47969,11 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
         <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="237"/>
         <source>Use suggestion</source>
         <translation>Usa il suggerimento</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
+        <source>Reference Profile Library</source>
+        <translation>Libreria dei profili di riferimento</translation>
     </message>
 </context>
 <context>

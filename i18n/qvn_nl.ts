@@ -4453,6 +4453,19 @@ Klik met rechts op een ingrediënt en kies Toevoegen aan Mijn ingrediënten.</tr
     </message>
 </context>
 <context>
+    <name>CatalogTabPrompts</name>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="49"/>
+        <source>Remove ingredient</source>
+        <translation>Ingrediënt verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="50"/>
+        <source>Remove this ingredient permanently?</source>
+        <translation>Dit ingrediënt definitief verwijderen?</translation>
+    </message>
+</context>
+<context>
     <name>CatalogWorkbench</name>
     <message>
         <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="136"/>
@@ -4500,6 +4513,60 @@ Droog / Vloeibaar / Smaakstof is de fysieke vorm, geen categorie.</translation>
         <translation>Het ingrediënt is in het geheugen verwijderd, maar ingredients.json kon niet worden geschreven.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryFilterCombos</name>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
+        <source>Nutrition</source>
+        <translation>Voedingswaarde</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
+        <source>Solubility</source>
+        <translation>Oplosbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="84"/>
+        <source>Processing</source>
+        <translation>Verwerking</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="85"/>
+        <source>Attraction</source>
+        <translation>Aantrekkingskracht</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="86"/>
+        <source>Function</source>
+        <translation>Functie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="87"/>
+        <source>Flavour Profile</source>
+        <translation>Smaakprofiel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="88"/>
+        <source>Condition</source>
+        <translation>Conditie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="89"/>
+        <source>Quality</source>
+        <translation>Kwaliteit</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="90"/>
+        <source>Source</source>
+        <translation>Bron</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="91"/>
+        <source>Physical</source>
+        <translation>Fysiek</translation>
     </message>
 </context>
 <context>
@@ -4600,6 +4667,14 @@ Droog / Vloeibaar / Smaakstof is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="156"/>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>ContextualHelp</name>
+    <message>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="78"/>
+        <source>Why these results?</source>
+        <translation>Waarom deze resultaten?</translation>
     </message>
 </context>
 <context>
@@ -7632,6 +7707,19 @@ Bestand: %2</translation>
         <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
         <source>Birdfood Sources</source>
         <translation>Vogelvoerbronnen</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedImprovementBar</name>
+    <message>
+        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
+        <source>Keep Change</source>
+        <translation>Wijziging behouden</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
     </message>
 </context>
 <context>
@@ -14934,8 +15022,6 @@ Expliciete fysische gegevens kunnen een drijffactor, dichtheidsgegevens of beide
     <name>IngredientCatalogFunctionalKnowledgeSection</name>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
-        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="46"/>
         <source>Functional Knowledge</source>
         <translation>Functionele kennis</translation>
     </message>
@@ -15773,6 +15859,31 @@ Referentiebeschrijving:
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="151"/>
         <source>All Secondary</source>
         <translation>Alle secundaire</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="25"/>
+        <source>All Categories</source>
+        <translation>Alle categorieën</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="160"/>
+        <source>All Ingredients</source>
+        <translation>Alle ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="161"/>
+        <source>My Ingredients</source>
+        <translation>Mijn ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="162"/>
+        <source>Favourites</source>
+        <translation>Favorieten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="163"/>
+        <source>Recent</source>
+        <translation>Recent</translation>
     </message>
 </context>
 <context>
@@ -16900,57 +17011,6 @@ Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voo
 </context>
 <context>
     <name>IngredientTagFilterButton</name>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="74"/>
-        <source>Nutrition</source>
-        <translation>Voedingswaarde</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="75"/>
-        <source>Solubility</source>
-        <translation>Oplosbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="76"/>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
-        <source>Processing</source>
-        <translation>Verwerking</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
-        <source>Attraction</source>
-        <translation>Aantrekkingskracht</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="79"/>
-        <source>Function</source>
-        <translation>Functie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
-        <source>Flavour Profile</source>
-        <translation>Smaakprofiel</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
-        <source>Condition</source>
-        <translation>Conditie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
-        <source>Quality</source>
-        <translation>Kwaliteit</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
-        <source>Source</source>
-        <translation>Bron</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="84"/>
-        <source>Physical</source>
-        <translation>Fysiek</translation>
-    </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="84"/>
         <source>Matching:</source>
@@ -18396,11 +18456,6 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
 </context>
 <context>
     <name>InsightsTab</name>
-    <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="71"/>
-        <source>Why these results?</source>
-        <translation>Waarom deze resultaten?</translation>
-    </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="144"/>
         <source>Select Recipe</source>
@@ -21706,6 +21761,11 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
             <numerusform>Voorraad geïmporteerd uit Excel · %n items</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="49"/>
+        <source>All Categories</source>
+        <translation>Alle categorieën</translation>
+    </message>
 </context>
 <context>
     <name>InventoryTableDisplay</name>
@@ -22884,7 +22944,6 @@ Vloeistoffen met terugval: %5</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="249"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Map openen</translation>
     </message>
@@ -23031,7 +23090,6 @@ Te herstellen bestanden: %4</translation>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="184"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
@@ -23292,140 +23350,9 @@ Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kop
         <translation>Standaard-ingrediëntencatalogus herstellen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="79"/>
-        <source>Backup Restored</source>
-        <translation>Back-up teruggezet</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
-        <source>Backup restored successfully.</source>
-        <translation>Back-up teruggezet.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="83"/>
-        <source>Restored %n file(s).
-Safety backup:
-%1
-
-Quorvane must restart now to load the restored data.</source>
-        <translation>
-            <numerusform>%n bestand hersteld.
-Veiligheidsback-up:
-%1
-
-Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform>
-            <numerusform>%n bestanden hersteld.
-Veiligheidsback-up:
-%1
-
-Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="89"/>
-        <source>Restart Now</source>
-        <translation>Nu opnieuw starten</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="90"/>
-        <source>Close App</source>
-        <translation>App sluiten</translation>
-    </message>
-    <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="301"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="191"/>
         <source>Data Health Report</source>
         <translation>Gegevensgezondheidsrapport</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="115"/>
-        <source>Cancelling…</source>
-        <translation>Bezig met annuleren…</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="206"/>
-        <source>Copy Report</source>
-        <translation>Rapport kopiëren</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="208"/>
-        <source>Save Report</source>
-        <translation>Rapport opslaan</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="222"/>
-        <source>Quorvane Folder</source>
-        <translation>Quorvane-map</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="223"/>
-        <source>Quorvane keeps your imports, exports, backups and support files in this folder:
-
-%1</source>
-        <translation>Quorvane bewaart je imports, exports, back-ups en ondersteuningsbestanden in deze map:
-
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
-        <source>After each start, Quorvane asks its update server whether a newer version exists; nothing is downloaded unless you choose to. The switch is also in the settings tab.</source>
-        <translation>Na elke start vraagt Quorvane aan zijn updateserver of er een nieuwere versie is; er wordt niets gedownload tenzij je dat kiest. De schakelaar staat ook op het tabblad Instellingen.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="232"/>
-        <source>Automatically check for updates</source>
-        <translation>Automatisch naar updates zoeken</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="249"/>
-        <source>Save Copy in Export Folder</source>
-        <translation>Kopie opslaan in exportmap</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="252"/>
-        <source>Save Copy Elsewhere…</source>
-        <translation>Kopie elders opslaan…</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="254"/>
-        <source>Quit Without Saving</source>
-        <translation>Afsluiten zonder opslaan</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="42"/>
-        <source>Remove ingredient</source>
-        <translation>Ingrediënt verwijderen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="43"/>
-        <source>Remove this ingredient permanently?</source>
-        <translation>Dit ingrediënt definitief verwijderen?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="25"/>
-        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="49"/>
-        <source>All Categories</source>
-        <translation>Alle categorieën</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="160"/>
-        <source>All Ingredients</source>
-        <translation>Alle ingrediënten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="161"/>
-        <source>My Ingredients</source>
-        <translation>Mijn ingrediënten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="162"/>
-        <source>Favourites</source>
-        <translation>Favorieten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="163"/>
-        <source>Recent</source>
-        <translation>Recent</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
@@ -23600,6 +23527,118 @@ Kies het logo opnieuw in de Labeleditor.</translation>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="298"/>
         <source>The support package was created.</source>
         <translation>Het ondersteuningspakket is gemaakt.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowPrompts</name>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="86"/>
+        <source>Backup Restored</source>
+        <translation>Back-up teruggezet</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="87"/>
+        <source>Backup restored successfully.</source>
+        <translation>Back-up teruggezet.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="90"/>
+        <source>Restored %n file(s).
+Safety backup:
+%1
+
+Quorvane must restart now to load the restored data.</source>
+        <translation>
+            <numerusform>%n bestand hersteld.
+Veiligheidsback-up:
+%1
+
+Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform>
+            <numerusform>%n bestanden hersteld.
+Veiligheidsback-up:
+%1
+
+Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="95"/>
+        <source>Restart Now</source>
+        <translation>Nu opnieuw starten</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="96"/>
+        <source>Close App</source>
+        <translation>App sluiten</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="118"/>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="121"/>
+        <source>Cancelling…</source>
+        <translation>Bezig met annuleren…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="197"/>
+        <source>Data Health Report</source>
+        <translation>Gegevensgezondheidsrapport</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="212"/>
+        <source>Copy Report</source>
+        <translation>Rapport kopiëren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="214"/>
+        <source>Save Report</source>
+        <translation>Rapport opslaan</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="228"/>
+        <source>Quorvane Folder</source>
+        <translation>Quorvane-map</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
+        <source>Quorvane keeps your imports, exports, backups and support files in this folder:
+
+%1</source>
+        <translation>Quorvane bewaart je imports, exports, back-ups en ondersteuningsbestanden in deze map:
+
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
+        <source>After each start, Quorvane asks its update server whether a newer version exists; nothing is downloaded unless you choose to. The switch is also in the settings tab.</source>
+        <translation>Na elke start vraagt Quorvane aan zijn updateserver of er een nieuwere versie is; er wordt niets gedownload tenzij je dat kiest. De schakelaar staat ook op het tabblad Instellingen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="238"/>
+        <source>Automatically check for updates</source>
+        <translation>Automatisch naar updates zoeken</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="241"/>
+        <source>Open Folder</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="255"/>
+        <source>Save Copy in Export Folder</source>
+        <translation>Kopie opslaan in exportmap</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="258"/>
+        <source>Save Copy Elsewhere…</source>
+        <translation>Kopie elders opslaan…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="260"/>
+        <source>Quit Without Saving</source>
+        <translation>Afsluiten zonder opslaan</translation>
     </message>
 </context>
 <context>
@@ -34609,6 +34648,60 @@ Vloeistoflading: %2 %
     </message>
 </context>
 <context>
+    <name>RecipeBatchPanel</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="103"/>
+        <source>Scale factor: %1x</source>
+        <translation>Schaalfactor: %1x</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="123"/>
+        <source>Batch Scaling</source>
+        <translation>Batch schalen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="124"/>
+        <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
+        <translation>Bekijk vooraf de ingrediënt- en vloeistofhoeveelheden voor de gekozen batchgrootte. Gebruik het tabblad Batches om voor te bereiden en Batch vastleggen om in het productielogboek vast te leggen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="129"/>
+        <source> kg</source>
+        <translation> kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="131"/>
+        <source>Preview target batch size. Changing this value does not record production.</source>
+        <translation>Voorbeeld van de batchgrootte. Het wijzigen van deze waarde legt geen productie vast.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="133"/>
+        <source>Target hydration</source>
+        <translation>Doelhydratatie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="137"/>
+        <source>Liquid Contribution</source>
+        <translation>Vloeistofbijdrage</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
+        <source>View estimated liquid water and dry matter contribution.</source>
+        <translation>Bekijk de geschatte bijdrage van vloeibaar water en droge stof.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="141"/>
+        <source>View Liquid Jar</source>
+        <translation>Vloeistofpot bekijken</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="143"/>
+        <source>Open the liquid contribution jar for this hookbait recipe.</source>
+        <translation>De vloeistofbijdragepot voor dit haakaasrecept openen.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeChangeAnalysis</name>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="128"/>
@@ -38218,6 +38311,52 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     </message>
 </context>
 <context>
+    <name>RecipeDiagnosticsStrip</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
+        <source>Select a recipe with diagnostic detail to open the report.</source>
+        <translation>Kies een recept met diagnosedetails om het rapport te openen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="16"/>
+        <source>Open the full diagnostic report. This does not change the recipe.</source>
+        <translation>Het volledige diagnoserapport openen. Dit wijzigt het recept niet.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="18"/>
+        <source>Review suggested recipe adjustments before applying any change.</source>
+        <translation>Bekijk voorgestelde receptaanpassingen voordat je een wijziging toepast.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="20"/>
+        <source>Select a recipe to review improvements.</source>
+        <translation>Kies een recept om verbeteringen te bekijken.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="114"/>
+        <source>Recipe Diagnostics</source>
+        <translation>Receptdiagnose</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="115"/>
+        <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
+        <translation>Samenvatting van de diagnosebevindingen. Gebruik Gedetailleerde diagnose bekijken voor het volledige rapport, of Verbeteren om voorgestelde aanpassingen te bekijken.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="119"/>
+        <source>View Detailed Diagnostics</source>
+        <translation>Gedetailleerde diagnose bekijken</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="121"/>
+        <source>Improve</source>
+        <translation>Verbeteren</translation>
+    </message>
+</context>
+<context>
     <name>RecipeEditor</name>
     <message>
         <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="78"/>
@@ -39696,6 +39835,46 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeHydrationControls</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="130"/>
+        <source>55%</source>
+        <translation>55%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="133"/>
+        <source>60%</source>
+        <translation>60%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="127"/>
+        <source>65%</source>
+        <translation>65%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
+        <source>45%</source>
+        <translation>45%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
+        <source>52%</source>
+        <translation>52%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
+        <source>56%</source>
+        <translation>56%</translation>
+    </message>
+</context>
+<context>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
@@ -40804,11 +40983,220 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeInformationPanel</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
+        <source>Dry</source>
+        <translation>Droog</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
+        <source>Liquid ingredients</source>
+        <translation>Vloeibare ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
+        <source>Eggs</source>
+        <translation>Eieren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
+        <source>Extra water</source>
+        <translation>Extra water</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="185"/>
+        <source>Wet dough</source>
+        <translation>Nat deeg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="186"/>
+        <source>Finished bait</source>
+        <translation>Afgewerkt aas</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
+        <source>Yield</source>
+        <translation>Opbrengst</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="189"/>
+        <source>Rolling hydration</source>
+        <translation>Rolhydratatie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="190"/>
+        <source>Rolling dough</source>
+        <translation>Rolbaar deeg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="193"/>
+        <source>Coverage</source>
+        <translation>Dekking</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="214"/>
+        <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
+        <translation>Afgewerkt aas toont de massa van het natte deeg; droogschatting niet beschikbaar.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="220"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="301"/>
+        <source>Total cost</source>
+        <translation>Totale kosten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="221"/>
+        <source>Batch cost</source>
+        <translation>Batchkosten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="228"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="282"/>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="229"/>
+        <source>incomplete</source>
+        <translation>onvolledig</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
+        <source>Residual moisture (Air Dried est.)</source>
+        <translation>Restvocht (luchtgedroogd, schatting)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="238"/>
+        <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
+        <translation>Vochtmodel (droogprofiel luchtgedroogd). Afgewerkte massa en opbrengst gebruiken hetzelfde model als de regels hierboven.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="242"/>
+        <source>Moisture model</source>
+        <translation>Vochtmodel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="244"/>
+        <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
+        <translation>Vochtschatting niet beschikbaar (bijv. geen droge mix). De regel afgewerkt aas toont de massa van het natte deeg tot er een droogschatting beschikbaar is.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="265"/>
+        <source>Protein: %1 %
+Fat: %2 %
+Fiber: %3 %</source>
+        <translation>Eiwit: %1 %
+Vet: %2 %
+Vezels: %3 %</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="269"/>
+        <source>Protein: %1
+Fat: %2
+Fiber: %3</source>
+        <translation>Eiwit: %1
+Vet: %2
+Vezels: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="270"/>
+        <source>(Dry mix basis — not finished bait)</source>
+        <translation>(Basis droge mix — niet het afgewerkte aas)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="300"/>
+        <source>Nutrition (dry mix):</source>
+        <translation>Voedingswaarde (droge mix):</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="309"/>
+        <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
+        <translation>Eiwit, vet en vezels van alleen de droge ingrediënten, gedeeld door de massa van de droge mix. Dit is niet de voedingswaarde van het afgewerkte aas en niet de vet- en olielading.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="313"/>
+        <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
+        <translation>Basis droge mix: eiwit, vet en vezels van de droge ingrediënten over de massa van de droge mix. Los van de voedingswaarde van het afgewerkte aas en de vet- en olielading.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeIngredientKnowledgeDialog</name>
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="141"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeIngredientKnowledgePanel</name>
+    <message>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
+        <source>Functional Knowledge</source>
+        <translation>Functionele kennis</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeIngredientPicker</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="547"/>
+        <source>Your inventory has no stock yet.</source>
+        <translation>Er is nog niets op voorraad.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="548"/>
+        <source>No ingredient in stock matches.</source>
+        <translation>Geen ingrediënt op voorraad komt overeen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
+        <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
+        <translation>Mijn recepten biedt wat je voorraad heeft. Voer een voorraadhoeveelheid in bij de voorraad, of ontwerp het recept in het Receptenlab met de hele catalogus.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="559"/>
+        <source>No matching ingredients</source>
+        <translation>Geen overeenkomende ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
+        <source>No matching ingredients in My Ingredients</source>
+        <translation>Geen overeenkomende ingrediënten in Mijn ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="565"/>
+        <source>No matching favourite ingredients</source>
+        <translation>Geen overeenkomende favoriete ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="568"/>
+        <source>No matching recently used ingredients</source>
+        <translation>Geen overeenkomende recent gebruikte ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="574"/>
+        <source>Try another search term or clear the active filters.</source>
+        <translation>Probeer een andere zoekterm of wis de actieve filters.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="586"/>
+        <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
+        <translation>
+            <numerusform>%n catalogusingrediënt komt overeen maar is niet op voorraad of staat op 0 g: %1.</numerusform>
+            <numerusform>%n catalogusingrediënten komen overeen maar zijn niet op voorraad of staan op 0 g: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="627"/>
+        <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
+        <translation>Geen naam hier bevat „%1”. De beste overeenkomst, %2, is gevonden via de beschrijving; Enter voegt die toe.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="630"/>
+        <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
+        <translation>Geen naam hier bevat „%1”. De beste overeenkomst, %2, heeft alleen „%3” gemeen; Enter voegt die toe.</translation>
     </message>
 </context>
 <context>
@@ -42538,6 +42926,30 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeLiquidJar</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="223"/>
+        <source>Critically Balanced</source>
+        <translation>Kritisch gebalanceerd</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="225"/>
+        <source>Slow Rise</source>
+        <translation>Langzaam stijgend</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="226"/>
+        <source>Slow Sink</source>
+        <translation>Langzaam zinkend</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="277"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
     <name>RecipeMath</name>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="67"/>
@@ -43666,6 +44078,51 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeScoreColumn</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
+        <source>Recipe Quality Score</source>
+        <translation>Receptkwaliteitsscore</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
+        <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
+        <translation>Hoe volledig en betrouwbaar de beschikbare ingrediënt- en receptgegevens zijn. Dit is niet de receptkwaliteit.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="126"/>
+        <source>Data Confidence</source>
+        <translation>Gegevensbetrouwbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="190"/>
+        <source>Not applicable — add ingredients to calculate.</source>
+        <translation>Niet van toepassing — voeg ingrediënten toe om te berekenen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="162"/>
+        <source>Rolling dough</source>
+        <translation>Rolbaar deeg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="172"/>
+        <source>Recipe Confidence: %1 — %2%</source>
+        <translation>Receptbetrouwbaarheid: %1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="189"/>
+        <source>No lab recipe selected</source>
+        <translation>Geen labrecept gekozen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="184"/>
+        <source>Not applicable</source>
+        <translation>Niet van toepassing</translation>
+    </message>
+</context>
+<context>
     <name>RecipeScoreContext</name>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="88"/>
@@ -44249,6 +44706,14 @@ Verse eieren en vloeistoffen tellen niet mee in dit totaal van de basismix.</tra
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
         <translation>Gebalanceerd, zoals kant-en-klare boilies</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeTableContextMenu</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="46"/>
+        <source>Functional Knowledge</source>
+        <translation>Functionele kennis</translation>
     </message>
 </context>
 <context>
@@ -45102,6 +45567,184 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
     </message>
 </context>
 <context>
+    <name>RecipesAnalysisPane</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="153"/>
+        <source>Recipe analysis</source>
+        <translation>Receptanalyse</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
+        <source>Production Approved</source>
+        <translation>Goedgekeurd voor productie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="158"/>
+        <source>Recipe Info</source>
+        <translation>Receptinfo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="159"/>
+        <source>Recipe information</source>
+        <translation>Receptinformatie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="160"/>
+        <source>Recipe information content</source>
+        <translation>Inhoud receptinformatie</translation>
+    </message>
+</context>
+<context>
+    <name>RecipesEditorPanel</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="112"/>
+        <source>Recipe editor</source>
+        <translation>Recepteditor</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="186"/>
+        <source>Search inventory…</source>
+        <translation>Voorraad doorzoeken…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="187"/>
+        <source>Inventory</source>
+        <translation>Voorraad</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="189"/>
+        <source>Ingredients to add</source>
+        <translation>Toe te voegen ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="190"/>
+        <source>Design in Recipe Lab</source>
+        <translation>Ontwerpen in het Receptenlab</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
+        <source>Add to Inventory…</source>
+        <translation>Aan voorraad toevoegen…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
+        <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
+        <translation>Opent een kopie van het getoonde recept in het Receptenlab, waar de zoekopdracht de hele catalogus doorzoekt.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="194"/>
+        <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
+        <translation>Zet een van de overeenkomende catalogusingrediënten op voorraad, met de hoeveelheid die je typt.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="348"/>
+        <source>Recipe lines</source>
+        <translation>Receptregels</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="349"/>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="355"/>
+        <source>Grams</source>
+        <translation>Gram</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <source>Percent</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <source>Show ingredient amounts in grams</source>
+        <translation>Ingrediënthoeveelheden in gram tonen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
+        <source>Show ingredient amounts as percentages</source>
+        <translation>Ingrediënthoeveelheden als percentages tonen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
+        <source>Current Base Mix total</source>
+        <translation>Huidig totaal basismix</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
+        <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
+        <translation>De huidige hoeveelheid en het percentage van de basismix. Ingrediënten van het eisysteem worden apart berekend.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
+        <source>Create New Version</source>
+        <translation>Nieuwe versie maken</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
+        <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
+        <translation>Een bewerkbare kopie van deze versie wordt de huidige versie; deze blijft vergrendeld zoals hij is.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="367"/>
+        <source>Contribution:</source>
+        <translation>Bijdrage:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="383"/>
+        <source>Remove ingredient</source>
+        <translation>Ingrediënt verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="384"/>
+        <source>Add Ingredients to Inventory</source>
+        <translation>Ingrediënten aan voorraad toevoegen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="385"/>
+        <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
+        <translation>Maak ontbrekende voorraadrijen aan voor ingrediënten in dit labrecept (hoeveelheid begint bij nul). Bestaande voorraaditems blijven ongewijzigd.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="397"/>
+        <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
+        <translation>Percentages zijn relatief ten opzichte van droge + smaakstofingrediënten. Zolang er nog geen massa is, tonen de waarden 0 tot je hoeveelheden toevoegt.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="407"/>
+        <source>Select a recipe</source>
+        <translation>Kies een recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="408"/>
+        <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
+        <translation>Kies een recept om de ingrediënten, de diagnose en de productie-instellingen te bekijken.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="411"/>
+        <source>No ingredients in this recipe</source>
+        <translation>Geen ingrediënten in dit recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="413"/>
+        <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
+        <translation>Voeg ingrediënten toe uit de catalogus of de voorraad om met de samenstelling te beginnen.</translation>
+    </message>
+</context>
+<context>
     <name>RecipesHeaderRow</name>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="202"/>
@@ -45368,17 +46011,210 @@ Leg batches vast vanuit het tabblad Batches.</translation>
     </message>
 </context>
 <context>
+    <name>RecipesNavigationPanel</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="32"/>
+        <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
+        <translation>Recepten in Receptenlab zijn alleen om te testen. Sla op als Mijn recept voordat je productieacties uitvoert.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <source>Recipe navigation</source>
+        <translation>Receptnavigatie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <source>Recipe list</source>
+        <translation>Receptenlijst</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="378"/>
+        <source>Guided Builder</source>
+        <translation>Begeleide bouwer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <source>Open the guided recipe strategy builder.</source>
+        <translation>De begeleide receptstrategiebouwer openen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
+        <source>New</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <source>Rename</source>
+        <translation>Hernoemen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <source>Delete entire recipe (all versions)</source>
+        <translation>Volledig recept verwijderen (alle versies)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
+        <source>Delete recipe</source>
+        <translation>Recept verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
+        <source>Export Recipe</source>
+        <translation>Recept exporteren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="384"/>
+        <source>Import Recipe</source>
+        <translation>Recept importeren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
+        <source>Notes</source>
+        <translation>Notities</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <source>Export Production Sheet</source>
+        <translation>Productieblad</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
+        <source>Export PDF</source>
+        <translation>PDF exporteren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="283"/>
+        <source>Export a print-ready production sheet as PDF.</source>
+        <translation>Een afdrukklaar productieblad als PDF exporteren.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <source>Save as My Recipe</source>
+        <translation>Opslaan als Mijn recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
+        <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
+        <translation>Maak van deze labsamenstelling een opgeslagen recept in Mijn recepten. Dit legt geen productie vast en verbruikt geen voorraad.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
+        <source>Recipes</source>
+        <translation>Recepten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
+        <source>Version</source>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="292"/>
+        <source>History</source>
+        <translation>Geschiedenis</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <source>Browse version history, compare, and restore</source>
+        <translation>Versiegeschiedenis bekijken, vergelijken en terugzetten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="294"/>
+        <source>Back to Current</source>
+        <translation>Terug naar huidig</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="295"/>
+        <source>Return to the editable current version</source>
+        <translation>Terug naar de bewerkbare huidige versie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="395"/>
+        <source>Lock</source>
+        <translation>Vergrendelen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
+        <source>Delete the selected version only</source>
+        <translation>Alleen de gekozen versie verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="301"/>
+        <source>Lab Recipe</source>
+        <translation>Labrecept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="351"/>
+        <source>Open a Lab recipe before saving it to My Recipes.</source>
+        <translation>Open een labrecept voordat je het opslaat in Mijn recepten.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
+        <source>Switch to Recipe Lab to use Save as My Recipe.</source>
+        <translation>Schakel over naar Receptenlab om Opslaan als Mijn recept te gebruiken.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="355"/>
+        <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
+        <translation>Open de begeleide bouwer om samenstellingsopties in Receptenlab te verkennen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="357"/>
+        <source>Switch to Recipe Lab to use Guided Builder.</source>
+        <translation>Schakel over naar Receptenlab om de begeleide bouwer te gebruiken.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
+        <source>Recipe Lab is empty</source>
+        <translation>Receptenlab is leeg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
+        <translation>Begin een tijdelijke samenstelling of gebruik de begeleide bouwer voordat je haar opslaat in Mijn recepten.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
+        <source>Start Recipe</source>
+        <translation>Recept beginnen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
+        <source>No saved recipes</source>
+        <translation>Geen opgeslagen recepten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="382"/>
+        <source>Create a recipe or import one to begin working in My Recipes.</source>
+        <translation>Maak of importeer een recept om in Mijn recepten aan de slag te gaan.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="383"/>
+        <source>New Recipe</source>
+        <translation>Nieuw recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="394"/>
+        <source>Unlock</source>
+        <translation>Ontgrendelen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="494"/>
+        <source>No lab recipes</source>
+        <translation>Geen labrecepten</translation>
+    </message>
+</context>
+<context>
     <name>RecipesTab</name>
-    <message>
-        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>
-        <source>Undo</source>
-        <translation>Ongedaan maken</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
-        <source>Keep Change</source>
-        <translation>Wijziging behouden</translation>
-    </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="49"/>
         <source>%1 is already in the recipe: its amount is selected, type a number to change it.</source>
@@ -45390,7 +46226,6 @@ Leg batches vast vanuit het tabblad Batches.</translation>
         <translation>Ingrediënt aan recept toegevoegd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="18"/>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="23"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="56"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="275"/>
@@ -45405,208 +46240,15 @@ Leg batches vast vanuit het tabblad Batches.</translation>
         <translation>Voor de huidige gegevens is geen voorbeeld van verbeteringen beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="22"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Kies een recept met diagnosedetails om het rapport te openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="16"/>
-        <source>Open the full diagnostic report. This does not change the recipe.</source>
-        <translation>Het volledige diagnoserapport openen. Dit wijzigt het recept niet.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="20"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="244"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="276"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Kies een recept om verbeteringen te bekijken.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="179"/>
-        <source>Dry</source>
-        <translation>Droog</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="180"/>
-        <source>Liquid ingredients</source>
-        <translation>Vloeibare ingrediënten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
-        <source>Eggs</source>
-        <translation>Eieren</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
-        <source>Extra water</source>
-        <translation>Extra water</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
-        <source>Wet dough</source>
-        <translation>Nat deeg</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
-        <source>Finished bait</source>
-        <translation>Afgewerkt aas</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="185"/>
-        <source>Yield</source>
-        <translation>Opbrengst</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
-        <source>Rolling hydration</source>
-        <translation>Rolhydratatie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="188"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="162"/>
-        <source>Rolling dough</source>
-        <translation>Rolbaar deeg</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="191"/>
-        <source>Coverage</source>
-        <translation>Dekking</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="103"/>
-        <source>Scale factor: %1x</source>
-        <translation>Schaalfactor: %1x</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="125"/>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="130"/>
-        <source>55%</source>
-        <translation>55%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="126"/>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="133"/>
-        <source>60%</source>
-        <translation>60%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="127"/>
-        <source>65%</source>
-        <translation>65%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="153"/>
-        <source>Recipe analysis</source>
-        <translation>Receptanalyse</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
-        <source>Production Approved</source>
-        <translation>Goedgekeurd voor productie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="158"/>
-        <source>Recipe Info</source>
-        <translation>Receptinfo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="159"/>
-        <source>Recipe information</source>
-        <translation>Receptinformatie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="160"/>
-        <source>Recipe information content</source>
-        <translation>Inhoud receptinformatie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="234"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="285"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="296"/>
-        <source>Residual moisture (Air Dried est.)</source>
-        <translation>Restvocht (luchtgedroogd, schatting)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
-        <source>Nutrition (dry mix):</source>
-        <translation>Voedingswaarde (droge mix):</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="299"/>
-        <source>Total cost</source>
-        <translation>Totale kosten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="113"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="114"/>
-        <source>Recipe Diagnostics</source>
-        <translation>Receptdiagnose</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="115"/>
-        <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
-        <translation>Samenvatting van de diagnosebevindingen. Gebruik Gedetailleerde diagnose bekijken voor het volledige rapport, of Verbeteren om voorgestelde aanpassingen te bekijken.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="118"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="119"/>
-        <source>View Detailed Diagnostics</source>
-        <translation>Gedetailleerde diagnose bekijken</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="121"/>
-        <source>Improve</source>
-        <translation>Verbeteren</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="123"/>
-        <source>Batch Scaling</source>
-        <translation>Batch schalen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="124"/>
-        <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
-        <translation>Bekijk vooraf de ingrediënt- en vloeistofhoeveelheden voor de gekozen batchgrootte. Gebruik het tabblad Batches om voor te bereiden en Batch vastleggen om in het productielogboek vast te leggen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="129"/>
-        <source> kg</source>
-        <translation> kg</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="131"/>
-        <source>Preview target batch size. Changing this value does not record production.</source>
-        <translation>Voorbeeld van de batchgrootte. Het wijzigen van deze waarde legt geen productie vast.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="133"/>
-        <source>Target hydration</source>
-        <translation>Doelhydratatie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="137"/>
-        <source>Liquid Contribution</source>
-        <translation>Vloeistofbijdrage</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
-        <source>View estimated liquid water and dry matter contribution.</source>
-        <translation>Bekijk de geschatte bijdrage van vloeibaar water en droge stof.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="140"/>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="141"/>
-        <source>View Liquid Jar</source>
-        <translation>Vloeistofpot bekijken</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="143"/>
-        <source>Open the liquid contribution jar for this hookbait recipe.</source>
-        <translation>De vloeistofbijdragepot voor dit haakaasrecept openen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="60"/>
@@ -45614,7 +46256,6 @@ Leg batches vast vanuit het tabblad Batches.</translation>
         <translation>Voorraadwijzigingen accepteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="78"/>
         <source>New Recipe</source>
         <translation>Nieuw recept</translation>
@@ -45647,8 +46288,6 @@ Leg batches vast vanuit het tabblad Batches.</translation>
         <translation>Recept hernoemd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="281"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="162"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
@@ -45681,17 +46320,6 @@ Leg batches vast vanuit het tabblad Batches.</translation>
         <translation>…en nog %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
-        <source>Export Recipe</source>
-        <translation>Recept exporteren</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
-        <source>Import Recipe</source>
-        <translation>Recept importeren</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="59"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="249"/>
         <source>Change summary:
@@ -45719,41 +46347,10 @@ Leg batches vast vanuit het tabblad Batches.</translation>
         <translation>Labrecepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="43"/>
         <source>Recipes</source>
         <translation>Recepten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="371"/>
-        <source>Recipe Lab is empty</source>
-        <translation>Receptenlab is leeg</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
-        <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
-        <translation>Begin een tijdelijke samenstelling of gebruik de begeleide bouwer voordat je haar opslaat in Mijn recepten.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
-        <source>Start Recipe</source>
-        <translation>Recept beginnen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
-        <source>No saved recipes</source>
-        <translation>Geen opgeslagen recepten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="379"/>
-        <source>Create a recipe or import one to begin working in My Recipes.</source>
-        <translation>Maak of importeer een recept om in Mijn recepten aan de slag te gaan.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="491"/>
-        <source>No lab recipes</source>
-        <translation>Geen labrecepten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="69"/>
@@ -45808,93 +46405,9 @@ v%2 • %3</source>
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="391"/>
-        <source>Unlock</source>
-        <translation>Ontgrendelen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="392"/>
-        <source>Lock</source>
-        <translation>Vergrendelen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="543"/>
-        <source>Your inventory has no stock yet.</source>
-        <translation>Er is nog niets op voorraad.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="544"/>
-        <source>No ingredient in stock matches.</source>
-        <translation>Geen ingrediënt op voorraad komt overeen.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
-        <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
-        <translation>
-            <numerusform>%n catalogusingrediënt komt overeen maar is niet op voorraad of staat op 0 g: %1.</numerusform>
-            <numerusform>%n catalogusingrediënten komen overeen maar zijn niet op voorraad of staan op 0 g: %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="560"/>
-        <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
-        <translation>Mijn recepten biedt wat je voorraad heeft. Voer een voorraadhoeveelheid in bij de voorraad, of ontwerp het recept in het Receptenlab met de hele catalogus.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="567"/>
-        <source>No matching ingredients</source>
-        <translation>Geen overeenkomende ingrediënten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="570"/>
-        <source>No matching ingredients in My Ingredients</source>
-        <translation>Geen overeenkomende ingrediënten in Mijn ingrediënten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="573"/>
-        <source>No matching favourite ingredients</source>
-        <translation>Geen overeenkomende favoriete ingrediënten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="576"/>
-        <source>No matching recently used ingredients</source>
-        <translation>Geen overeenkomende recent gebruikte ingrediënten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="582"/>
-        <source>Try another search term or clear the active filters.</source>
-        <translation>Probeer een andere zoekterm of wis de actieve filters.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="611"/>
-        <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
-        <translation>Geen naam hier bevat „%1”. De beste overeenkomst, %2, is gevonden via de beschrijving; Enter voegt die toe.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="614"/>
-        <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
-        <translation>Geen naam hier bevat „%1”. De beste overeenkomst, %2, heeft alleen „%3” gemeen; Enter voegt die toe.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="54"/>
         <source>Review suggested recipe adjustments. Applying changes requires an unlocked version or a new version.</source>
         <translation>Bekijk voorgestelde receptaanpassingen. Voor het toepassen van wijzigingen is een ontgrendelde of nieuwe versie nodig.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="236"/>
-        <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
-        <translation>Vochtmodel (droogprofiel luchtgedroogd). Afgewerkte massa en opbrengst gebruiken hetzelfde model als de regels hierboven.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="240"/>
-        <source>Moisture model</source>
-        <translation>Vochtmodel</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="242"/>
-        <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
-        <translation>Vochtschatting niet beschikbaar (bijv. geen droge mix). De regel afgewerkt aas toont de massa van het natte deeg tot er een droogschatting beschikbaar is.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="156"/>
@@ -45908,121 +46421,9 @@ v%2 • %3</translation>
         <translation>Kies een recept om de gedetailleerde diagnose te openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="212"/>
-        <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
-        <translation>Afgewerkt aas toont de massa van het natte deeg; droogschatting niet beschikbaar.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="219"/>
-        <source>Batch cost</source>
-        <translation>Batchkosten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="226"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="280"/>
-        <source>Cost</source>
-        <translation>Kosten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="227"/>
-        <source>incomplete</source>
-        <translation>onvolledig</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="190"/>
-        <source>Not applicable — add ingredients to calculate.</source>
-        <translation>Niet van toepassing — voeg ingrediënten toe om te berekenen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="172"/>
-        <source>Recipe Confidence: %1 — %2%</source>
-        <translation>Receptbetrouwbaarheid: %1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="189"/>
-        <source>No lab recipe selected</source>
-        <translation>Geen labrecept gekozen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="184"/>
-        <source>Not applicable</source>
-        <translation>Niet van toepassing</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="273"/>
         <source>No recipe selected</source>
         <translation>Geen recept gekozen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
-        <source>Export Production Sheet</source>
-        <translation>Productieblad</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="263"/>
-        <source>Protein: %1 %
-Fat: %2 %
-Fiber: %3 %</source>
-        <translation>Eiwit: %1 %
-Vet: %2 %
-Vezels: %3 %</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="267"/>
-        <source>Protein: %1
-Fat: %2
-Fiber: %3</source>
-        <translation>Eiwit: %1
-Vet: %2
-Vezels: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="268"/>
-        <source>(Dry mix basis — not finished bait)</source>
-        <translation>(Basis droge mix — niet het afgewerkte aas)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
-        <source>45%</source>
-        <translation>45%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
-        <source>50%</source>
-        <translation>50%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
-        <source>52%</source>
-        <translation>52%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
-        <source>56%</source>
-        <translation>56%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="223"/>
-        <source>Critically Balanced</source>
-        <translation>Kritisch gebalanceerd</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="225"/>
-        <source>Slow Rise</source>
-        <translation>Langzaam stijgend</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="226"/>
-        <source>Slow Sink</source>
-        <translation>Langzaam zinkend</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="259"/>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="277"/>
-        <source>Status</source>
-        <translation>Status</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="92"/>
@@ -46030,304 +46431,29 @@ Vezels: %3</translation>
         <translation>Ontgrendelt deze voor productie goedgekeurde versie voor bewerking; je bevestigt door UNLOCK te typen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="98"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Een afdrukklaar productieblad als PDF exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="307"/>
-        <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
-        <translation>Eiwit, vet en vezels van alleen de droge ingrediënten, gedeeld door de massa van de droge mix. Dit is niet de voedingswaarde van het afgewerkte aas en niet de vet- en olielading.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="311"/>
-        <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
-        <translation>Basis droge mix: eiwit, vet en vezels van de droge ingrediënten over de massa van de droge mix. Los van de voedingswaarde van het afgewerkte aas en de vet- en olielading.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="38"/>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="259"/>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
-        <source>Create New Version</source>
-        <translation>Nieuwe versie maken</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
-        <source>Hide navigation</source>
-        <translation>Navigatie verbergen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
-        <source>Navigation panel expanded</source>
-        <translation>Navigatiepaneel uitgeklapt</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
-        <source>Hide analysis</source>
-        <translation>Analyse verbergen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
-        <source>Analysis panel expanded</source>
-        <translation>Analysepaneel uitgeklapt</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="252"/>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="258"/>
-        <source>Reset Layout</source>
-        <translation>Indeling herstellen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
-        <source>Recipe navigation</source>
-        <translation>Receptnavigatie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
-        <source>Recipe list</source>
-        <translation>Receptenlijst</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
-        <source>Guided Builder</source>
-        <translation>Begeleide bouwer</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
-        <source>Open the guided recipe strategy builder.</source>
-        <translation>De begeleide receptstrategiebouwer openen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
-        <source>New</source>
-        <translation>Nieuw</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
-        <source>Rename</source>
-        <translation>Hernoemen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
-        <source>Delete entire recipe (all versions)</source>
-        <translation>Volledig recept verwijderen (alle versies)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
-        <source>Notes</source>
-        <translation>Notities</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
-        <source>Export PDF</source>
-        <translation>PDF exporteren</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="345"/>
-        <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
-        <translation>Maak van deze labsamenstelling een opgeslagen recept in Mijn recepten. Dit legt geen productie vast en verbruikt geen voorraad.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
-        <source>Version</source>
-        <translation>Versie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
-        <source>History</source>
-        <translation>Geschiedenis</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
-        <source>Browse version history, compare, and restore</source>
-        <translation>Versiegeschiedenis bekijken, vergelijken en terugzetten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
-        <source>Back to Current</source>
-        <translation>Terug naar huidig</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="292"/>
-        <source>Return to the editable current version</source>
-        <translation>Terug naar de bewerkbare huidige versie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="295"/>
-        <source>Delete the selected version only</source>
-        <translation>Alleen de gekozen versie verwijderen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
-        <source>Lab Recipe</source>
-        <translation>Labrecept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
         <source>Search inventory…</source>
         <translation>Voorraad doorzoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="193"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
-        <source>Ingredients to add</source>
-        <translation>Toe te voegen ingrediënten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="196"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="105"/>
         <source>Design in Recipe Lab</source>
         <translation>Ontwerpen in het Receptenlab</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="197"/>
-        <source>Add to Inventory…</source>
-        <translation>Aan voorraad toevoegen…</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="198"/>
-        <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
-        <translation>Opent een kopie van het getoonde recept in het Receptenlab, waar de zoekopdracht de hele catalogus doorzoekt.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="200"/>
-        <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
-        <translation>Zet een van de overeenkomende catalogusingrediënten op voorraad, met de hoeveelheid die je typt.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
-        <source>Recipe lines</source>
-        <translation>Receptregels</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="352"/>
-        <source>g</source>
-        <translation>g</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
-        <source>Grams</source>
-        <translation>Gram</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
-        <source>Percent</source>
-        <translation>Procent</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
-        <source>Show ingredient amounts in grams</source>
-        <translation>Ingrediënthoeveelheden in gram tonen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
-        <source>Show ingredient amounts as percentages</source>
-        <translation>Ingrediënthoeveelheden als percentages tonen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
-        <source>Current Base Mix total</source>
-        <translation>Huidig totaal basismix</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
-        <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
-        <translation>De huidige hoeveelheid en het percentage van de basismix. Ingrediënten van het eisysteem worden apart berekend.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="367"/>
-        <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
-        <translation>Een bewerkbare kopie van deze versie wordt de huidige versie; deze blijft vergrendeld zoals hij is.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
-        <source>Contribution:</source>
-        <translation>Bijdrage:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="388"/>
-        <source>Remove</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
-        <source>Add Ingredients to Inventory</source>
-        <translation>Ingrediënten aan voorraad toevoegen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="390"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="140"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Maak ontbrekende voorraadrijen aan voor ingrediënten in dit labrecept (hoeveelheid begint bij nul). Bestaande voorraaditems blijven ongewijzigd.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
-        <source>Recipe Quality Score</source>
-        <translation>Receptkwaliteitsscore</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
-        <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
-        <translation>Hoe volledig en betrouwbaar de beschikbare ingrediënt- en receptgegevens zijn. Dit is niet de receptkwaliteit.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="126"/>
-        <source>Data Confidence</source>
-        <translation>Gegevensbetrouwbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="93"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="118"/>
-        <source>Recipe editor</source>
-        <translation>Recepteditor</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="253"/>
-        <source>Reset the Recipes workspace layout?</source>
-        <translation>De indeling van de werkruimte Recepten herstellen?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="254"/>
-        <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
-        <translation>Hiermee wordt alleen de actieve indeling van Receptenlab hersteld. Receptgegevens worden niet gewijzigd.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="256"/>
-        <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
-        <translation>Hiermee wordt alleen de actieve indeling van Mijn recepten hersteld. Receptgegevens worden niet gewijzigd.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="265"/>
-        <source>Layout Reset</source>
-        <translation>Indeling hersteld</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="32"/>
-        <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
-        <translation>Recepten in Receptenlab zijn alleen om te testen. Sla op als Mijn recept voordat je productieacties uitvoert.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
@@ -46340,16 +46466,6 @@ Vezels: %3</translation>
         <translation>Catalogus doorzoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
-        <source>Open a Lab recipe before saving it to My Recipes.</source>
-        <translation>Open een labrecept voordat je het opslaat in Mijn recepten.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="349"/>
-        <source>Switch to Recipe Lab to use Save as My Recipe.</source>
-        <translation>Schakel over naar Receptenlab om Opslaan als Mijn recept te gebruiken.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="142"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Open eerst een labrecept met ingrediënten.</translation>
@@ -46358,16 +46474,6 @@ Vezels: %3</translation>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="143"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Schakel over naar Receptenlab om ontbrekende ingrediënten aan de voorraad toe te voegen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
-        <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
-        <translation>Open de begeleide bouwer om samenstellingsopties in Receptenlab te verkennen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="354"/>
-        <source>Switch to Recipe Lab to use Guided Builder.</source>
-        <translation>Schakel over naar Receptenlab om de begeleide bouwer te gebruiken.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="83"/>
@@ -46393,61 +46499,6 @@ Vezels: %3</translation>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="191"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Oudere versie: alleen-lezen. Terug naar huidig brengt je naar de versie die je kunt bewerken.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="402"/>
-        <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
-        <translation>Percentages zijn relatief ten opzichte van droge + smaakstofingrediënten. Zolang er nog geen massa is, tonen de waarden 0 tot je hoeveelheden toevoegt.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="412"/>
-        <source>Select a recipe</source>
-        <translation>Kies een recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="413"/>
-        <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
-        <translation>Kies een recept om de ingrediënten, de diagnose en de productie-instellingen te bekijken.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="416"/>
-        <source>No ingredients in this recipe</source>
-        <translation>Geen ingrediënten in dit recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="418"/>
-        <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
-        <translation>Voeg ingrediënten toe uit de catalogus of de voorraad om met de samenstelling te beginnen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="27"/>
-        <source>Show analysis</source>
-        <translation>Analyse tonen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="28"/>
-        <source>Widen the workspace to show analysis</source>
-        <translation>De werkruimte verbreden om de analyse te tonen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="29"/>
-        <source>Analysis panel collapsed</source>
-        <translation>Analysepaneel ingeklapt</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
-        <source>Show navigation</source>
-        <translation>Navigatie tonen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="34"/>
-        <source>Widen the workspace to show navigation</source>
-        <translation>De werkruimte verbreden om de navigatie te tonen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
-        <source>Navigation panel collapsed</source>
-        <translation>Navigatiepaneel ingeklapt</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="20"/>
@@ -46520,15 +46571,13 @@ Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzic
         <source>Create Lab Recipe</source>
         <translation>Labrecept maken</translation>
     </message>
+</context>
+<context>
+    <name>RecipesTabPrompts</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
-        <source>Delete recipe</source>
-        <translation>Recept verwijderen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="390"/>
-        <source>Remove ingredient</source>
-        <translation>Ingrediënt verwijderen</translation>
+        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="45"/>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -46577,6 +46626,93 @@ Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzic
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="242"/>
         <source>%1 (recipes workspace layout file %2)</source>
         <translation>%1 (indelingsbestand van de receptenwerkruimte %2)</translation>
+    </message>
+</context>
+<context>
+    <name>RecipesWorkspacePanels</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
+        <source>Hide analysis</source>
+        <translation>Analyse verbergen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
+        <source>Analysis panel expanded</source>
+        <translation>Analysepaneel uitgeklapt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="34"/>
+        <source>Show analysis</source>
+        <translation>Analyse tonen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
+        <source>Widen the workspace to show analysis</source>
+        <translation>De werkruimte verbreden om de analyse te tonen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="36"/>
+        <source>Analysis panel collapsed</source>
+        <translation>Analysepaneel ingeklapt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="39"/>
+        <source>Hide navigation</source>
+        <translation>Navigatie verbergen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="39"/>
+        <source>Navigation panel expanded</source>
+        <translation>Navigatiepaneel uitgeklapt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="40"/>
+        <source>Show navigation</source>
+        <translation>Navigatie tonen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="41"/>
+        <source>Widen the workspace to show navigation</source>
+        <translation>De werkruimte verbreden om de navigatie te tonen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="42"/>
+        <source>Navigation panel collapsed</source>
+        <translation>Navigatiepaneel ingeklapt</translation>
+    </message>
+</context>
+<context>
+    <name>RecipesWorkspaceSplit</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="258"/>
+        <source>Reset Layout</source>
+        <translation>Indeling herstellen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="253"/>
+        <source>Reset the Recipes workspace layout?</source>
+        <translation>De indeling van de werkruimte Recepten herstellen?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="254"/>
+        <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
+        <translation>Hiermee wordt alleen de actieve indeling van Receptenlab hersteld. Receptgegevens worden niet gewijzigd.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="256"/>
+        <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
+        <translation>Hiermee wordt alleen de actieve indeling van Mijn recepten hersteld. Receptgegevens worden niet gewijzigd.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="259"/>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="265"/>
+        <source>Layout Reset</source>
+        <translation>Indeling hersteld</translation>
     </message>
 </context>
 <context>
@@ -47449,11 +47585,6 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <source>The import was cancelled.</source>
         <translation>De import is geannuleerd.</translation>
     </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
-        <source>Reference Profile Library</source>
-        <translation>Bibliotheek met referentieprofielen</translation>
-    </message>
 </context>
 <context>
     <name>ReferenceProfileLibraryDialog</name>
@@ -47838,6 +47969,11 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="237"/>
         <source>Use suggestion</source>
         <translation>Suggestie gebruiken</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
+        <source>Reference Profile Library</source>
+        <translation>Bibliotheek met referentieprofielen</translation>
     </message>
 </context>
 <context>

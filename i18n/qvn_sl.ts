@@ -4461,6 +4461,19 @@ Z desnim klikom na sestavino izberite Dodaj v Moje sestavine.</translation>
     </message>
 </context>
 <context>
+    <name>CatalogTabPrompts</name>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="49"/>
+        <source>Remove ingredient</source>
+        <translation>Odstrani sestavino</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="50"/>
+        <source>Remove this ingredient permanently?</source>
+        <translation>Trajno odstranim to sestavino?</translation>
+    </message>
+</context>
+<context>
     <name>CatalogWorkbench</name>
     <message>
         <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="136"/>
@@ -4508,6 +4521,60 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>Sestavina je bila odstranjena iz pomnilnika, vendar datoteke ingredients.json ni bilo mogoče zapisati.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryFilterCombos</name>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
+        <source>Nutrition</source>
+        <translation>Prehrana</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
+        <source>Solubility</source>
+        <translation>Topnost</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="84"/>
+        <source>Processing</source>
+        <translation>Predelava</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="85"/>
+        <source>Attraction</source>
+        <translation>Privlačnost</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="86"/>
+        <source>Function</source>
+        <translation>Funkcija</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="87"/>
+        <source>Flavour Profile</source>
+        <translation>Aromatični profil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="88"/>
+        <source>Condition</source>
+        <translation>Stanje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="89"/>
+        <source>Quality</source>
+        <translation>Kakovost</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="90"/>
+        <source>Source</source>
+        <translation>Vir</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="91"/>
+        <source>Physical</source>
+        <translation>Fizikalno</translation>
     </message>
 </context>
 <context>
@@ -4608,6 +4675,14 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="156"/>
         <source>Close</source>
         <translation>Zapri</translation>
+    </message>
+</context>
+<context>
+    <name>ContextualHelp</name>
+    <message>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="78"/>
+        <source>Why these results?</source>
+        <translation>Zakaj ti rezultati?</translation>
     </message>
 </context>
 <context>
@@ -7640,6 +7715,19 @@ Datoteka: %2</translation>
         <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
         <source>Birdfood Sources</source>
         <translation>Viri hrane za ptice</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedImprovementBar</name>
+    <message>
+        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
+        <source>Keep Change</source>
+        <translation>Obdrži spremembo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>
+        <source>Undo</source>
+        <translation>Razveljavi</translation>
     </message>
 </context>
 <context>
@@ -14942,8 +15030,6 @@ Izrecni fizikalni podatki lahko vključujejo faktor plovnosti, podatke o gostoti
     <name>IngredientCatalogFunctionalKnowledgeSection</name>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
-        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="46"/>
         <source>Functional Knowledge</source>
         <translation>Funkcionalno znanje</translation>
     </message>
@@ -15781,6 +15867,31 @@ Referenčni opis:
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="151"/>
         <source>All Secondary</source>
         <translation>Vse sekundarne</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="25"/>
+        <source>All Categories</source>
+        <translation>Vse kategorije</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="160"/>
+        <source>All Ingredients</source>
+        <translation>Vse sestavine</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="161"/>
+        <source>My Ingredients</source>
+        <translation>Moje sestavine</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="162"/>
+        <source>Favourites</source>
+        <translation>Priljubljene</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="163"/>
+        <source>Recent</source>
+        <translation>Nedavne</translation>
     </message>
 </context>
 <context>
@@ -16908,57 +17019,6 @@ Sestavina po meri se ohrani. Analiza se vrne na vedenje po meri/nerazrešeno.</t
 </context>
 <context>
     <name>IngredientTagFilterButton</name>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="74"/>
-        <source>Nutrition</source>
-        <translation>Prehrana</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="75"/>
-        <source>Solubility</source>
-        <translation>Topnost</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="76"/>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
-        <source>Processing</source>
-        <translation>Predelava</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
-        <source>Attraction</source>
-        <translation>Privlačnost</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="79"/>
-        <source>Function</source>
-        <translation>Funkcija</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
-        <source>Flavour Profile</source>
-        <translation>Aromatični profil</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
-        <source>Condition</source>
-        <translation>Stanje</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
-        <source>Quality</source>
-        <translation>Kakovost</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
-        <source>Source</source>
-        <translation>Vir</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="84"/>
-        <source>Physical</source>
-        <translation>Fizikalno</translation>
-    </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="84"/>
         <source>Matching:</source>
@@ -18406,11 +18466,6 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
 </context>
 <context>
     <name>InsightsTab</name>
-    <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="71"/>
-        <source>Why these results?</source>
-        <translation>Zakaj ti rezultati?</translation>
-    </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="144"/>
         <source>Select Recipe</source>
@@ -21772,6 +21827,11 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
             <numerusform>Zaloga je uvožena iz Excela · postavke: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="49"/>
+        <source>All Categories</source>
+        <translation>Vse kategorije</translation>
+    </message>
 </context>
 <context>
     <name>InventoryTableDisplay</name>
@@ -22952,7 +23012,6 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="249"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Odpri mapo</translation>
     </message>
@@ -23099,7 +23158,6 @@ Datoteke za obnovitev: %4</translation>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="184"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
@@ -23366,150 +23424,9 @@ Njihove spremembe se ob zaprtju programa Quorvane izgubijo, razen če kopijo shr
         <translation>Obnovi privzeti katalog sestavin</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="79"/>
-        <source>Backup Restored</source>
-        <translation>Varnostna kopija je obnovljena</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
-        <source>Backup restored successfully.</source>
-        <translation>Varnostna kopija je bila uspešno obnovljena.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="83"/>
-        <source>Restored %n file(s).
-Safety backup:
-%1
-
-Quorvane must restart now to load the restored data.</source>
-        <translation>
-            <numerusform>Obnovljene datoteke: %n.
-Varnostna kopija:
-%1
-
-Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform>
-            <numerusform>Obnovljene datoteke: %n.
-Varnostna kopija:
-%1
-
-Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform>
-            <numerusform>Obnovljene datoteke: %n.
-Varnostna kopija:
-%1
-
-Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform>
-            <numerusform>Obnovljene datoteke: %n.
-Varnostna kopija:
-%1
-
-Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="89"/>
-        <source>Restart Now</source>
-        <translation>Znova zaženi zdaj</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="90"/>
-        <source>Close App</source>
-        <translation>Zapri program</translation>
-    </message>
-    <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="301"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="191"/>
         <source>Data Health Report</source>
         <translation>Poročilo o stanju podatkov</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="115"/>
-        <source>Cancelling…</source>
-        <translation>Preklicevanje…</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="206"/>
-        <source>Copy Report</source>
-        <translation>Kopiraj poročilo</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="208"/>
-        <source>Save Report</source>
-        <translation>Shrani poročilo</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="222"/>
-        <source>Quorvane Folder</source>
-        <translation>Mapa Quorvane</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="223"/>
-        <source>Quorvane keeps your imports, exports, backups and support files in this folder:
-
-%1</source>
-        <translation>Quorvane hrani vaše uvoze, izvoze, varnostne kopije in datoteke za podporo v tej mapi:
-
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
-        <source>After each start, Quorvane asks its update server whether a newer version exists; nothing is downloaded unless you choose to. The switch is also in the settings tab.</source>
-        <translation>Po vsakem zagonu Quorvane vpraša svoj strežnik za posodobitve, ali obstaja novejša različica; nič se ne prenese, če tega ne izberete sami. Stikalo je tudi na zavihku nastavitev.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="232"/>
-        <source>Automatically check for updates</source>
-        <translation>Samodejno preveri posodobitve</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="249"/>
-        <source>Save Copy in Export Folder</source>
-        <translation>Shrani kopijo v mapo za izvoz</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="252"/>
-        <source>Save Copy Elsewhere…</source>
-        <translation>Shrani kopijo drugam …</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="254"/>
-        <source>Quit Without Saving</source>
-        <translation>Končaj brez shranjevanja</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="42"/>
-        <source>Remove ingredient</source>
-        <translation>Odstrani sestavino</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="43"/>
-        <source>Remove this ingredient permanently?</source>
-        <translation>Trajno odstranim to sestavino?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="25"/>
-        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="49"/>
-        <source>All Categories</source>
-        <translation>Vse kategorije</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="160"/>
-        <source>All Ingredients</source>
-        <translation>Vse sestavine</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="161"/>
-        <source>My Ingredients</source>
-        <translation>Moje sestavine</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="162"/>
-        <source>Favourites</source>
-        <translation>Priljubljene</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="163"/>
-        <source>Recent</source>
-        <translation>Nedavne</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
@@ -23684,6 +23601,128 @@ Logotip znova izberite v Urejevalniku oznak.</translation>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="298"/>
         <source>The support package was created.</source>
         <translation>Paket za podporo je bil ustvarjen.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowPrompts</name>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="86"/>
+        <source>Backup Restored</source>
+        <translation>Varnostna kopija je obnovljena</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="87"/>
+        <source>Backup restored successfully.</source>
+        <translation>Varnostna kopija je bila uspešno obnovljena.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="90"/>
+        <source>Restored %n file(s).
+Safety backup:
+%1
+
+Quorvane must restart now to load the restored data.</source>
+        <translation>
+            <numerusform>Obnovljene datoteke: %n.
+Varnostna kopija:
+%1
+
+Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform>
+            <numerusform>Obnovljene datoteke: %n.
+Varnostna kopija:
+%1
+
+Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform>
+            <numerusform>Obnovljene datoteke: %n.
+Varnostna kopija:
+%1
+
+Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform>
+            <numerusform>Obnovljene datoteke: %n.
+Varnostna kopija:
+%1
+
+Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="95"/>
+        <source>Restart Now</source>
+        <translation>Znova zaženi zdaj</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="96"/>
+        <source>Close App</source>
+        <translation>Zapri program</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="118"/>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="121"/>
+        <source>Cancelling…</source>
+        <translation>Preklicevanje…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="197"/>
+        <source>Data Health Report</source>
+        <translation>Poročilo o stanju podatkov</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="212"/>
+        <source>Copy Report</source>
+        <translation>Kopiraj poročilo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="214"/>
+        <source>Save Report</source>
+        <translation>Shrani poročilo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="228"/>
+        <source>Quorvane Folder</source>
+        <translation>Mapa Quorvane</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
+        <source>Quorvane keeps your imports, exports, backups and support files in this folder:
+
+%1</source>
+        <translation>Quorvane hrani vaše uvoze, izvoze, varnostne kopije in datoteke za podporo v tej mapi:
+
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
+        <source>After each start, Quorvane asks its update server whether a newer version exists; nothing is downloaded unless you choose to. The switch is also in the settings tab.</source>
+        <translation>Po vsakem zagonu Quorvane vpraša svoj strežnik za posodobitve, ali obstaja novejša različica; nič se ne prenese, če tega ne izberete sami. Stikalo je tudi na zavihku nastavitev.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="238"/>
+        <source>Automatically check for updates</source>
+        <translation>Samodejno preveri posodobitve</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="241"/>
+        <source>Open Folder</source>
+        <translation>Odpri mapo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="255"/>
+        <source>Save Copy in Export Folder</source>
+        <translation>Shrani kopijo v mapo za izvoz</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="258"/>
+        <source>Save Copy Elsewhere…</source>
+        <translation>Shrani kopijo drugam …</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="260"/>
+        <source>Quit Without Saving</source>
+        <translation>Končaj brez shranjevanja</translation>
     </message>
 </context>
 <context>
@@ -34737,6 +34776,60 @@ Tekoča obremenitev: %2 %
     </message>
 </context>
 <context>
+    <name>RecipeBatchPanel</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="103"/>
+        <source>Scale factor: %1x</source>
+        <translation>Faktor prilagoditve: %1x</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="123"/>
+        <source>Batch Scaling</source>
+        <translation>Prilagajanje proizvodne serije</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="124"/>
+        <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
+        <translation>Predogled količin sestavin in tekočin za izbrano ciljno velikost proizvodne serije. Za pripravo uporabite zavihek Proizvodne serije in Potrdi proizvodno serijo za vpis v dnevnik proizvodnje.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="129"/>
+        <source> kg</source>
+        <translation> kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="131"/>
+        <source>Preview target batch size. Changing this value does not record production.</source>
+        <translation>Predogled ciljne velikosti proizvodne serije. Sprememba te vrednosti ne zabeleži proizvodnje.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="133"/>
+        <source>Target hydration</source>
+        <translation>Ciljna hidracija</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="137"/>
+        <source>Liquid Contribution</source>
+        <translation>Prispevek tekočin</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
+        <source>View estimated liquid water and dry matter contribution.</source>
+        <translation>Prikaži ocenjeni prispevek vode in suhe snovi iz tekočin.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="141"/>
+        <source>View Liquid Jar</source>
+        <translation>Prikaži kozarec tekočin</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="143"/>
+        <source>Open the liquid contribution jar for this hookbait recipe.</source>
+        <translation>Odpri kozarec prispevka tekočin za ta recept vabe za trnek.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeChangeAnalysis</name>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="128"/>
@@ -38352,6 +38445,52 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     </message>
 </context>
 <context>
+    <name>RecipeDiagnosticsStrip</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
+        <source>Select a recipe with diagnostic detail to open the report.</source>
+        <translation>Za odprtje poročila izberite recept s podrobno diagnostiko.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="16"/>
+        <source>Open the full diagnostic report. This does not change the recipe.</source>
+        <translation>Odpri celotno diagnostično poročilo. To ne spremeni recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="18"/>
+        <source>Review suggested recipe adjustments before applying any change.</source>
+        <translation>Pred uporabo katere koli spremembe preglejte predlagane prilagoditve recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="20"/>
+        <source>Select a recipe to review improvements.</source>
+        <translation>Izberite recept za pregled izboljšav.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="114"/>
+        <source>Recipe Diagnostics</source>
+        <translation>Diagnostika recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="115"/>
+        <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
+        <translation>Povzetek diagnostičnih ugotovitev. Za celotno poročilo uporabite Prikaži podrobno diagnostiko, za pregled predlaganih prilagoditev pa Izboljšaj.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="119"/>
+        <source>View Detailed Diagnostics</source>
+        <translation>Prikaži podrobno diagnostiko</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="121"/>
+        <source>Improve</source>
+        <translation>Izboljšaj</translation>
+    </message>
+</context>
+<context>
     <name>RecipeEditor</name>
     <message>
         <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="78"/>
@@ -39850,6 +39989,46 @@ Za brisanje ga najprej odklenite.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeHydrationControls</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="130"/>
+        <source>55%</source>
+        <translation>55%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="133"/>
+        <source>60%</source>
+        <translation>60%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="127"/>
+        <source>65%</source>
+        <translation>65%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
+        <source>45%</source>
+        <translation>45%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
+        <source>52%</source>
+        <translation>52%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
+        <source>56%</source>
+        <translation>56%</translation>
+    </message>
+</context>
+<context>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
@@ -40958,11 +41137,222 @@ Znova analizirajte za posodobljen predlog.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeInformationPanel</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
+        <source>Dry</source>
+        <translation>Suho</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
+        <source>Liquid ingredients</source>
+        <translation>Tekoče sestavine</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
+        <source>Eggs</source>
+        <translation>Jajca</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
+        <source>Extra water</source>
+        <translation>Dodatna voda</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="185"/>
+        <source>Wet dough</source>
+        <translation>Mokro testo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="186"/>
+        <source>Finished bait</source>
+        <translation>Končana vaba</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
+        <source>Yield</source>
+        <translation>Izkoristek</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="189"/>
+        <source>Rolling hydration</source>
+        <translation>Hidracija za valjanje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="190"/>
+        <source>Rolling dough</source>
+        <translation>Valjanje testa</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="193"/>
+        <source>Coverage</source>
+        <translation>Pokritost</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="214"/>
+        <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
+        <translation>Končana vaba prikazuje maso mokrega testa; ocena sušenja ni na voljo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="220"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="301"/>
+        <source>Total cost</source>
+        <translation>Skupni stroški</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="221"/>
+        <source>Batch cost</source>
+        <translation>Stroški proizvodne serije</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="228"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="282"/>
+        <source>Cost</source>
+        <translation>Stroški</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="229"/>
+        <source>incomplete</source>
+        <translation>nepopolno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
+        <source>Residual moisture (Air Dried est.)</source>
+        <translation>Preostala vlaga (ocena, sušeno na zraku)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="238"/>
+        <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
+        <translation>MoistureModel (profil sušenja na zraku). Končna masa in izkoristek uporabljata isti model kot zgornje vrstice.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="242"/>
+        <source>Moisture model</source>
+        <translation>Model vlage</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="244"/>
+        <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
+        <translation>Ocena vlage ni na voljo (npr. ni suhe mešanice). Vrstica končane vabe prikazuje maso mokrega testa, dokler ni na voljo ocena sušenja.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="265"/>
+        <source>Protein: %1 %
+Fat: %2 %
+Fiber: %3 %</source>
+        <translation>Beljakovine: %1 %
+Maščobe: %2 %
+Vlaknine: %3 %</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="269"/>
+        <source>Protein: %1
+Fat: %2
+Fiber: %3</source>
+        <translation>Beljakovine: %1
+Maščobe: %2
+Vlaknine: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="270"/>
+        <source>(Dry mix basis — not finished bait)</source>
+        <translation>(Osnova suhe mešanice – ne končana vaba)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="300"/>
+        <source>Nutrition (dry mix):</source>
+        <translation>Prehrana (suha mešanica):</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="309"/>
+        <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
+        <translation>Beljakovine, maščobe in vlaknine samo za suhe sestavine, deljeno z maso suhe mešanice. To ni prehrana končane vabe in ne obremenitev z maščobami in olji.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="313"/>
+        <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
+        <translation>Osnova suhe mešanice: beljakovine, maščobe in vlaknine suhih sestavin glede na maso suhe mešanice. Ločeno od prehrane končane vabe in obremenitve z maščobami in olji.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeIngredientKnowledgeDialog</name>
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="141"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeIngredientKnowledgePanel</name>
+    <message>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
+        <source>Functional Knowledge</source>
+        <translation>Funkcionalno znanje</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeIngredientPicker</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="547"/>
+        <source>Your inventory has no stock yet.</source>
+        <translation>Vaša zaloga še nima ničesar na zalogi.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="548"/>
+        <source>No ingredient in stock matches.</source>
+        <translation>Nobena sestavina na zalogi se ne ujema.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
+        <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
+        <translation>Moji recepti ponujajo, kar ima vaša zaloga. Vnesite količino v zalogi ali zasnujte recept v Laboratoriju receptov iz celotnega kataloga.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="559"/>
+        <source>No matching ingredients</source>
+        <translation>Ni ujemajočih se sestavin</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
+        <source>No matching ingredients in My Ingredients</source>
+        <translation>V Mojih sestavinah ni ujemajočih se sestavin</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="565"/>
+        <source>No matching favourite ingredients</source>
+        <translation>Ni ujemajočih se priljubljenih sestavin</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="568"/>
+        <source>No matching recently used ingredients</source>
+        <translation>Ni ujemajočih se nedavno uporabljenih sestavin</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="574"/>
+        <source>Try another search term or clear the active filters.</source>
+        <translation>Poskusite z drugim iskalnim izrazom ali počistite dejavne filtre.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="586"/>
+        <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
+        <translation>
+            <numerusform>%n sestavina iz kataloga se ujema, a ni na zalogi ali je pri 0 g: %1.</numerusform>
+            <numerusform>%n sestavini iz kataloga se ujemata, a nista na zalogi ali sta pri 0 g: %1.</numerusform>
+            <numerusform>%n sestavine iz kataloga se ujemajo, a niso na zalogi ali so pri 0 g: %1.</numerusform>
+            <numerusform>%n sestavin iz kataloga se ujema, a niso na zalogi ali so pri 0 g: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="627"/>
+        <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
+        <translation>Nobeno ime tukaj ne vsebuje »%1«. Najboljše ujemanje, %2, je najdeno po opisu; Enter ga doda.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="630"/>
+        <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
+        <translation>Nobeno ime tukaj ne vsebuje »%1«. Najboljše ujemanje, %2, ima skupno le »%3«; Enter ga doda.</translation>
     </message>
 </context>
 <context>
@@ -42692,6 +43082,30 @@ Znova analizirajte za posodobljen predlog.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeLiquidJar</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="223"/>
+        <source>Critically Balanced</source>
+        <translation>Kritično uravnoteženo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="225"/>
+        <source>Slow Rise</source>
+        <translation>Počasno dviganje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="226"/>
+        <source>Slow Sink</source>
+        <translation>Počasno tonjenje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="277"/>
+        <source>Status</source>
+        <translation>Stanje</translation>
+    </message>
+</context>
+<context>
     <name>RecipeMath</name>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="67"/>
@@ -43820,6 +44234,51 @@ Znova analizirajte za posodobljen predlog.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeScoreColumn</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
+        <source>Recipe Quality Score</source>
+        <translation>Ocena kakovosti recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
+        <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
+        <translation>Kako popolni in zanesljivi so razpoložljivi podatki o sestavinah in receptu. To ni kakovost recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="126"/>
+        <source>Data Confidence</source>
+        <translation>Zanesljivost podatkov</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="190"/>
+        <source>Not applicable — add ingredients to calculate.</source>
+        <translation>Ni uporabno – dodajte sestavine za izračun.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="162"/>
+        <source>Rolling dough</source>
+        <translation>Valjanje testa</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="172"/>
+        <source>Recipe Confidence: %1 — %2%</source>
+        <translation>Zanesljivost recepta: %1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="189"/>
+        <source>No lab recipe selected</source>
+        <translation>Noben laboratorijski recept ni izbran</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="184"/>
+        <source>Not applicable</source>
+        <translation>Ni uporabno</translation>
+    </message>
+</context>
+<context>
     <name>RecipeScoreContext</name>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="88"/>
@@ -44403,6 +44862,14 @@ Sveža jajca in tekočine niso vključena v skupno osnovno mešanico.</translati
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
         <translation>Uravnoteženo, kot kupljeni boiliji</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeTableContextMenu</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="46"/>
+        <source>Functional Knowledge</source>
+        <translation>Funkcionalno znanje</translation>
     </message>
 </context>
 <context>
@@ -45256,6 +45723,184 @@ Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translati
     </message>
 </context>
 <context>
+    <name>RecipesAnalysisPane</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="153"/>
+        <source>Recipe analysis</source>
+        <translation>Analiza recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
+        <source>Production Approved</source>
+        <translation>Odobreno za proizvodnjo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="158"/>
+        <source>Recipe Info</source>
+        <translation>Podatki o receptu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="159"/>
+        <source>Recipe information</source>
+        <translation>Podatki o receptu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="160"/>
+        <source>Recipe information content</source>
+        <translation>Vsebina podatkov o receptu</translation>
+    </message>
+</context>
+<context>
+    <name>RecipesEditorPanel</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="112"/>
+        <source>Recipe editor</source>
+        <translation>Urejevalnik receptov</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="186"/>
+        <source>Search inventory…</source>
+        <translation>Iskanje v zalogi …</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="187"/>
+        <source>Inventory</source>
+        <translation>Zaloga</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="189"/>
+        <source>Ingredients to add</source>
+        <translation>Sestavine za dodajanje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="190"/>
+        <source>Design in Recipe Lab</source>
+        <translation>Zasnuj v Laboratoriju receptov</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
+        <source>Add to Inventory…</source>
+        <translation>Dodaj v zalogo…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
+        <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
+        <translation>Odpre kopijo prikazanega recepta v Laboratoriju receptov, kjer iskanje zajame celoten katalog.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="194"/>
+        <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
+        <translation>Doda v zalogo eno od ujemajočih se sestavin iz kataloga, s količino, ki jo vnesete.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="348"/>
+        <source>Recipe lines</source>
+        <translation>Vrstice recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="349"/>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="355"/>
+        <source>Grams</source>
+        <translation>Grami</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <source>Percent</source>
+        <translation>Odstotki</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <source>Show ingredient amounts in grams</source>
+        <translation>Prikaži količine sestavin v gramih</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
+        <source>Show ingredient amounts as percentages</source>
+        <translation>Prikaži količine sestavin v odstotkih</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
+        <source>Current Base Mix total</source>
+        <translation>Trenutna skupna osnovna mešanica</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
+        <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
+        <translation>Trenutna količina in delež osnovne mešanice. Sestavine jajčnega sistema se izračunajo ločeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
+        <source>Create New Version</source>
+        <translation>Ustvari novo različico</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
+        <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
+        <translation>Urejljiva kopija te različice postane trenutna različica; ta ostane zaklenjena, kakršna je.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="367"/>
+        <source>Contribution:</source>
+        <translation>Prispevek:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
+        <source>Remove</source>
+        <translation>Odstrani</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="383"/>
+        <source>Remove ingredient</source>
+        <translation>Odstrani sestavino</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="384"/>
+        <source>Add Ingredients to Inventory</source>
+        <translation>Dodaj sestavine v zalogo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="385"/>
+        <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
+        <translation>Ustvari manjkajoče vrstice zaloge za sestavine v tem laboratorijskem receptu (količina se začne pri nič). Obstoječe postavke zaloge ostanejo nespremenjene.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="397"/>
+        <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
+        <translation>Deleži so relativni glede na suhe sestavine + arome. Dokler ni mase, so vrednosti prikazane kot 0, dokler ne dodate količin.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="407"/>
+        <source>Select a recipe</source>
+        <translation>Izberite recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="408"/>
+        <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
+        <translation>Izberite recept za ogled sestavin, diagnoze in proizvodnih kontrol.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="411"/>
+        <source>No ingredients in this recipe</source>
+        <translation>Ta recept nima sestavin</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="413"/>
+        <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
+        <translation>Za začetek sestave dodajte sestavine iz kataloga ali zaloge.</translation>
+    </message>
+</context>
+<context>
     <name>RecipesHeaderRow</name>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="202"/>
@@ -45522,17 +46167,210 @@ Proizvodne serije potrdite v zavihku Proizvodne serije.</translation>
     </message>
 </context>
 <context>
+    <name>RecipesNavigationPanel</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="32"/>
+        <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
+        <translation>Recepti v Laboratoriju receptov so samo za preizkus. Pred proizvodnimi dejanji jih shranite kot Moj recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <source>Recipe navigation</source>
+        <translation>Krmarjenje po receptih</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <source>Recipe list</source>
+        <translation>Seznam receptov</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="378"/>
+        <source>Guided Builder</source>
+        <translation>Vodeni graditelj</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <source>Open the guided recipe strategy builder.</source>
+        <translation>Odpri vodeni graditelj strategije recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
+        <source>New</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <source>Rename</source>
+        <translation>Preimenuj</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <source>Delete entire recipe (all versions)</source>
+        <translation>Izbriši celoten recept (vse različice)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
+        <source>Delete recipe</source>
+        <translation>Izbriši recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
+        <source>Export Recipe</source>
+        <translation>Izvozi recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="384"/>
+        <source>Import Recipe</source>
+        <translation>Uvozi recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
+        <source>Notes</source>
+        <translation>Opombe</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <source>Export Production Sheet</source>
+        <translation>Proizvodni list</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
+        <source>Export PDF</source>
+        <translation>Izvozi PDF</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="283"/>
+        <source>Export a print-ready production sheet as PDF.</source>
+        <translation>Izvozi proizvodni list, pripravljen za tisk, v PDF.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <source>Save as My Recipe</source>
+        <translation>Shrani kot Moj recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
+        <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
+        <translation>Iz te laboratorijske sestave ustvari shranjen recept v Mojih receptih. To ne zabeleži proizvodnje in ne porabi zaloge.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
+        <source>Recipes</source>
+        <translation>Recepti</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
+        <source>Version</source>
+        <translation>Različica</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="292"/>
+        <source>History</source>
+        <translation>Zgodovina</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <source>Browse version history, compare, and restore</source>
+        <translation>Prebrskajte zgodovino različic, primerjajte in obnovite</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="294"/>
+        <source>Back to Current</source>
+        <translation>Nazaj na trenutno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="295"/>
+        <source>Return to the editable current version</source>
+        <translation>Vrnitev na trenutno različico, ki jo je mogoče urejati</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="395"/>
+        <source>Lock</source>
+        <translation>Zakleni</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
+        <source>Delete the selected version only</source>
+        <translation>Izbriši samo izbrano različico</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="301"/>
+        <source>Lab Recipe</source>
+        <translation>Laboratorijski recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="351"/>
+        <source>Open a Lab recipe before saving it to My Recipes.</source>
+        <translation>Odprite laboratorijski recept, preden ga shranite v Moje recepte.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
+        <source>Switch to Recipe Lab to use Save as My Recipe.</source>
+        <translation>Za Shrani kot Moj recept preklopite v Laboratorij receptov.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="355"/>
+        <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
+        <translation>Odprite vodeni graditelj za raziskovanje možnosti sestave v Laboratoriju receptov.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="357"/>
+        <source>Switch to Recipe Lab to use Guided Builder.</source>
+        <translation>Za uporabo vodenega graditelja preklopite v Laboratorij receptov.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
+        <source>Recipe Lab is empty</source>
+        <translation>Laboratorij receptov je prazen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
+        <translation>Začnite začasno sestavo ali uporabite vodeni graditelj, preden jo shranite v Moje recepte.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
+        <source>Start Recipe</source>
+        <translation>Začni recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
+        <source>No saved recipes</source>
+        <translation>Ni shranjenih receptov</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="382"/>
+        <source>Create a recipe or import one to begin working in My Recipes.</source>
+        <translation>Ustvarite ali uvozite recept, da začnete delo v Mojih receptih.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="383"/>
+        <source>New Recipe</source>
+        <translation>Nov recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="394"/>
+        <source>Unlock</source>
+        <translation>Odkleni</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="494"/>
+        <source>No lab recipes</source>
+        <translation>Ni laboratorijskih receptov</translation>
+    </message>
+</context>
+<context>
     <name>RecipesTab</name>
-    <message>
-        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>
-        <source>Undo</source>
-        <translation>Razveljavi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
-        <source>Keep Change</source>
-        <translation>Obdrži spremembo</translation>
-    </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="49"/>
         <source>%1 is already in the recipe: its amount is selected, type a number to change it.</source>
@@ -45544,7 +46382,6 @@ Proizvodne serije potrdite v zavihku Proizvodne serije.</translation>
         <translation>Sestavina je dodana v recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="18"/>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="23"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="56"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="275"/>
@@ -45559,208 +46396,15 @@ Proizvodne serije potrdite v zavihku Proizvodne serije.</translation>
         <translation>Za trenutne podatke predogled izboljšave ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="22"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Za odprtje poročila izberite recept s podrobno diagnostiko.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="16"/>
-        <source>Open the full diagnostic report. This does not change the recipe.</source>
-        <translation>Odpri celotno diagnostično poročilo. To ne spremeni recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="20"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="244"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="276"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Izberite recept za pregled izboljšav.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="179"/>
-        <source>Dry</source>
-        <translation>Suho</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="180"/>
-        <source>Liquid ingredients</source>
-        <translation>Tekoče sestavine</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
-        <source>Eggs</source>
-        <translation>Jajca</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
-        <source>Extra water</source>
-        <translation>Dodatna voda</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
-        <source>Wet dough</source>
-        <translation>Mokro testo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
-        <source>Finished bait</source>
-        <translation>Končana vaba</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="185"/>
-        <source>Yield</source>
-        <translation>Izkoristek</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
-        <source>Rolling hydration</source>
-        <translation>Hidracija za valjanje</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="188"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="162"/>
-        <source>Rolling dough</source>
-        <translation>Valjanje testa</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="191"/>
-        <source>Coverage</source>
-        <translation>Pokritost</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="103"/>
-        <source>Scale factor: %1x</source>
-        <translation>Faktor prilagoditve: %1x</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="125"/>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="130"/>
-        <source>55%</source>
-        <translation>55%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="126"/>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="133"/>
-        <source>60%</source>
-        <translation>60%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="127"/>
-        <source>65%</source>
-        <translation>65%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="153"/>
-        <source>Recipe analysis</source>
-        <translation>Analiza recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
-        <source>Production Approved</source>
-        <translation>Odobreno za proizvodnjo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="158"/>
-        <source>Recipe Info</source>
-        <translation>Podatki o receptu</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="159"/>
-        <source>Recipe information</source>
-        <translation>Podatki o receptu</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="160"/>
-        <source>Recipe information content</source>
-        <translation>Vsebina podatkov o receptu</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="234"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="285"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="296"/>
-        <source>Residual moisture (Air Dried est.)</source>
-        <translation>Preostala vlaga (ocena, sušeno na zraku)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
-        <source>Nutrition (dry mix):</source>
-        <translation>Prehrana (suha mešanica):</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="299"/>
-        <source>Total cost</source>
-        <translation>Skupni stroški</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="113"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="114"/>
-        <source>Recipe Diagnostics</source>
-        <translation>Diagnostika recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="115"/>
-        <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
-        <translation>Povzetek diagnostičnih ugotovitev. Za celotno poročilo uporabite Prikaži podrobno diagnostiko, za pregled predlaganih prilagoditev pa Izboljšaj.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="118"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="119"/>
-        <source>View Detailed Diagnostics</source>
-        <translation>Prikaži podrobno diagnostiko</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="121"/>
-        <source>Improve</source>
-        <translation>Izboljšaj</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="123"/>
-        <source>Batch Scaling</source>
-        <translation>Prilagajanje proizvodne serije</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="124"/>
-        <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
-        <translation>Predogled količin sestavin in tekočin za izbrano ciljno velikost proizvodne serije. Za pripravo uporabite zavihek Proizvodne serije in Potrdi proizvodno serijo za vpis v dnevnik proizvodnje.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="129"/>
-        <source> kg</source>
-        <translation> kg</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="131"/>
-        <source>Preview target batch size. Changing this value does not record production.</source>
-        <translation>Predogled ciljne velikosti proizvodne serije. Sprememba te vrednosti ne zabeleži proizvodnje.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="133"/>
-        <source>Target hydration</source>
-        <translation>Ciljna hidracija</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="137"/>
-        <source>Liquid Contribution</source>
-        <translation>Prispevek tekočin</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
-        <source>View estimated liquid water and dry matter contribution.</source>
-        <translation>Prikaži ocenjeni prispevek vode in suhe snovi iz tekočin.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="140"/>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="141"/>
-        <source>View Liquid Jar</source>
-        <translation>Prikaži kozarec tekočin</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="143"/>
-        <source>Open the liquid contribution jar for this hookbait recipe.</source>
-        <translation>Odpri kozarec prispevka tekočin za ta recept vabe za trnek.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="60"/>
@@ -45768,7 +46412,6 @@ Proizvodne serije potrdite v zavihku Proizvodne serije.</translation>
         <translation>Sprejmi spremembe zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="78"/>
         <source>New Recipe</source>
         <translation>Nov recept</translation>
@@ -45801,8 +46444,6 @@ Proizvodne serije potrdite v zavihku Proizvodne serije.</translation>
         <translation>Recept je preimenovan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="281"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="162"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
@@ -45835,17 +46476,6 @@ Proizvodne serije potrdite v zavihku Proizvodne serije.</translation>
         <translation>… in še %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
-        <source>Export Recipe</source>
-        <translation>Izvozi recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
-        <source>Import Recipe</source>
-        <translation>Uvozi recept</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="59"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="249"/>
         <source>Change summary:
@@ -45875,41 +46505,10 @@ Proizvodne serije potrdite v zavihku Proizvodne serije.</translation>
         <translation>Laboratorijski recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="43"/>
         <source>Recipes</source>
         <translation>Recepti</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="371"/>
-        <source>Recipe Lab is empty</source>
-        <translation>Laboratorij receptov je prazen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
-        <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
-        <translation>Začnite začasno sestavo ali uporabite vodeni graditelj, preden jo shranite v Moje recepte.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
-        <source>Start Recipe</source>
-        <translation>Začni recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
-        <source>No saved recipes</source>
-        <translation>Ni shranjenih receptov</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="379"/>
-        <source>Create a recipe or import one to begin working in My Recipes.</source>
-        <translation>Ustvarite ali uvozite recept, da začnete delo v Mojih receptih.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="491"/>
-        <source>No lab recipes</source>
-        <translation>Ni laboratorijskih receptov</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="69"/>
@@ -45964,95 +46563,9 @@ v%2 • %3</source>
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="391"/>
-        <source>Unlock</source>
-        <translation>Odkleni</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="392"/>
-        <source>Lock</source>
-        <translation>Zakleni</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="543"/>
-        <source>Your inventory has no stock yet.</source>
-        <translation>Vaša zaloga še nima ničesar na zalogi.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="544"/>
-        <source>No ingredient in stock matches.</source>
-        <translation>Nobena sestavina na zalogi se ne ujema.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
-        <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
-        <translation>
-            <numerusform>%n sestavina iz kataloga se ujema, a ni na zalogi ali je pri 0 g: %1.</numerusform>
-            <numerusform>%n sestavini iz kataloga se ujemata, a nista na zalogi ali sta pri 0 g: %1.</numerusform>
-            <numerusform>%n sestavine iz kataloga se ujemajo, a niso na zalogi ali so pri 0 g: %1.</numerusform>
-            <numerusform>%n sestavin iz kataloga se ujema, a niso na zalogi ali so pri 0 g: %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="560"/>
-        <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
-        <translation>Moji recepti ponujajo, kar ima vaša zaloga. Vnesite količino v zalogi ali zasnujte recept v Laboratoriju receptov iz celotnega kataloga.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="567"/>
-        <source>No matching ingredients</source>
-        <translation>Ni ujemajočih se sestavin</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="570"/>
-        <source>No matching ingredients in My Ingredients</source>
-        <translation>V Mojih sestavinah ni ujemajočih se sestavin</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="573"/>
-        <source>No matching favourite ingredients</source>
-        <translation>Ni ujemajočih se priljubljenih sestavin</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="576"/>
-        <source>No matching recently used ingredients</source>
-        <translation>Ni ujemajočih se nedavno uporabljenih sestavin</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="582"/>
-        <source>Try another search term or clear the active filters.</source>
-        <translation>Poskusite z drugim iskalnim izrazom ali počistite dejavne filtre.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="611"/>
-        <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
-        <translation>Nobeno ime tukaj ne vsebuje »%1«. Najboljše ujemanje, %2, je najdeno po opisu; Enter ga doda.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="614"/>
-        <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
-        <translation>Nobeno ime tukaj ne vsebuje »%1«. Najboljše ujemanje, %2, ima skupno le »%3«; Enter ga doda.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="54"/>
         <source>Review suggested recipe adjustments. Applying changes requires an unlocked version or a new version.</source>
         <translation>Preglejte predlagane prilagoditve recepta. Za uporabo sprememb potrebujete odklenjeno ali novo različico.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="236"/>
-        <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
-        <translation>MoistureModel (profil sušenja na zraku). Končna masa in izkoristek uporabljata isti model kot zgornje vrstice.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="240"/>
-        <source>Moisture model</source>
-        <translation>Model vlage</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="242"/>
-        <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
-        <translation>Ocena vlage ni na voljo (npr. ni suhe mešanice). Vrstica končane vabe prikazuje maso mokrega testa, dokler ni na voljo ocena sušenja.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="156"/>
@@ -46066,121 +46579,9 @@ v%2 • %3</translation>
         <translation>Za odprtje podrobne diagnostike izberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="212"/>
-        <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
-        <translation>Končana vaba prikazuje maso mokrega testa; ocena sušenja ni na voljo.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="219"/>
-        <source>Batch cost</source>
-        <translation>Stroški proizvodne serije</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="226"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="280"/>
-        <source>Cost</source>
-        <translation>Stroški</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="227"/>
-        <source>incomplete</source>
-        <translation>nepopolno</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="190"/>
-        <source>Not applicable — add ingredients to calculate.</source>
-        <translation>Ni uporabno – dodajte sestavine za izračun.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="172"/>
-        <source>Recipe Confidence: %1 — %2%</source>
-        <translation>Zanesljivost recepta: %1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="189"/>
-        <source>No lab recipe selected</source>
-        <translation>Noben laboratorijski recept ni izbran</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="184"/>
-        <source>Not applicable</source>
-        <translation>Ni uporabno</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="273"/>
         <source>No recipe selected</source>
         <translation>Noben recept ni izbran</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
-        <source>Export Production Sheet</source>
-        <translation>Proizvodni list</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="263"/>
-        <source>Protein: %1 %
-Fat: %2 %
-Fiber: %3 %</source>
-        <translation>Beljakovine: %1 %
-Maščobe: %2 %
-Vlaknine: %3 %</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="267"/>
-        <source>Protein: %1
-Fat: %2
-Fiber: %3</source>
-        <translation>Beljakovine: %1
-Maščobe: %2
-Vlaknine: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="268"/>
-        <source>(Dry mix basis — not finished bait)</source>
-        <translation>(Osnova suhe mešanice – ne končana vaba)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
-        <source>45%</source>
-        <translation>45%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
-        <source>50%</source>
-        <translation>50%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
-        <source>52%</source>
-        <translation>52%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
-        <source>56%</source>
-        <translation>56%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="223"/>
-        <source>Critically Balanced</source>
-        <translation>Kritično uravnoteženo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="225"/>
-        <source>Slow Rise</source>
-        <translation>Počasno dviganje</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="226"/>
-        <source>Slow Sink</source>
-        <translation>Počasno tonjenje</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="259"/>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="277"/>
-        <source>Status</source>
-        <translation>Stanje</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="92"/>
@@ -46188,304 +46589,29 @@ Vlaknine: %3</translation>
         <translation>Odklene to za proizvodnjo odobreno različico za urejanje; potrdite z vnosom UNLOCK.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="98"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Izvozi proizvodni list, pripravljen za tisk, v PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="307"/>
-        <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
-        <translation>Beljakovine, maščobe in vlaknine samo za suhe sestavine, deljeno z maso suhe mešanice. To ni prehrana končane vabe in ne obremenitev z maščobami in olji.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="311"/>
-        <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
-        <translation>Osnova suhe mešanice: beljakovine, maščobe in vlaknine suhih sestavin glede na maso suhe mešanice. Ločeno od prehrane končane vabe in obremenitve z maščobami in olji.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="38"/>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="259"/>
-        <source>Cancel</source>
-        <translation>Prekliči</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
-        <source>Create New Version</source>
-        <translation>Ustvari novo različico</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
-        <source>Hide navigation</source>
-        <translation>Skrij krmarjenje</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
-        <source>Navigation panel expanded</source>
-        <translation>Podokno za krmarjenje je razširjeno</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
-        <source>Hide analysis</source>
-        <translation>Skrij analizo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
-        <source>Analysis panel expanded</source>
-        <translation>Podokno analize je razširjeno</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="252"/>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="258"/>
-        <source>Reset Layout</source>
-        <translation>Ponastavi postavitev</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
-        <source>Recipe navigation</source>
-        <translation>Krmarjenje po receptih</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
-        <source>Recipe list</source>
-        <translation>Seznam receptov</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
-        <source>Guided Builder</source>
-        <translation>Vodeni graditelj</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
-        <source>Open the guided recipe strategy builder.</source>
-        <translation>Odpri vodeni graditelj strategije recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
-        <source>New</source>
-        <translation>Nov</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
-        <source>Rename</source>
-        <translation>Preimenuj</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
-        <source>Delete</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
-        <source>Delete entire recipe (all versions)</source>
-        <translation>Izbriši celoten recept (vse različice)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
-        <source>Notes</source>
-        <translation>Opombe</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
-        <source>Export PDF</source>
-        <translation>Izvozi PDF</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="345"/>
-        <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
-        <translation>Iz te laboratorijske sestave ustvari shranjen recept v Mojih receptih. To ne zabeleži proizvodnje in ne porabi zaloge.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
-        <source>Version</source>
-        <translation>Različica</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
-        <source>History</source>
-        <translation>Zgodovina</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
-        <source>Browse version history, compare, and restore</source>
-        <translation>Prebrskajte zgodovino različic, primerjajte in obnovite</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
-        <source>Back to Current</source>
-        <translation>Nazaj na trenutno</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="292"/>
-        <source>Return to the editable current version</source>
-        <translation>Vrnitev na trenutno različico, ki jo je mogoče urejati</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="295"/>
-        <source>Delete the selected version only</source>
-        <translation>Izbriši samo izbrano različico</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
-        <source>Lab Recipe</source>
-        <translation>Laboratorijski recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
         <source>Search inventory…</source>
         <translation>Iskanje v zalogi …</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="193"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
-        <source>Ingredients to add</source>
-        <translation>Sestavine za dodajanje</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="196"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="105"/>
         <source>Design in Recipe Lab</source>
         <translation>Zasnuj v Laboratoriju receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="197"/>
-        <source>Add to Inventory…</source>
-        <translation>Dodaj v zalogo…</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="198"/>
-        <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
-        <translation>Odpre kopijo prikazanega recepta v Laboratoriju receptov, kjer iskanje zajame celoten katalog.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="200"/>
-        <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
-        <translation>Doda v zalogo eno od ujemajočih se sestavin iz kataloga, s količino, ki jo vnesete.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
-        <source>Recipe lines</source>
-        <translation>Vrstice recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="352"/>
-        <source>g</source>
-        <translation>g</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
-        <source>Grams</source>
-        <translation>Grami</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
-        <source>Percent</source>
-        <translation>Odstotki</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
-        <source>Show ingredient amounts in grams</source>
-        <translation>Prikaži količine sestavin v gramih</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
-        <source>Show ingredient amounts as percentages</source>
-        <translation>Prikaži količine sestavin v odstotkih</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
-        <source>Current Base Mix total</source>
-        <translation>Trenutna skupna osnovna mešanica</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
-        <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
-        <translation>Trenutna količina in delež osnovne mešanice. Sestavine jajčnega sistema se izračunajo ločeno.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="367"/>
-        <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
-        <translation>Urejljiva kopija te različice postane trenutna različica; ta ostane zaklenjena, kakršna je.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
-        <source>Contribution:</source>
-        <translation>Prispevek:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="388"/>
-        <source>Remove</source>
-        <translation>Odstrani</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
-        <source>Add Ingredients to Inventory</source>
-        <translation>Dodaj sestavine v zalogo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="390"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="140"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Ustvari manjkajoče vrstice zaloge za sestavine v tem laboratorijskem receptu (količina se začne pri nič). Obstoječe postavke zaloge ostanejo nespremenjene.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
-        <source>Recipe Quality Score</source>
-        <translation>Ocena kakovosti recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
-        <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
-        <translation>Kako popolni in zanesljivi so razpoložljivi podatki o sestavinah in receptu. To ni kakovost recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="126"/>
-        <source>Data Confidence</source>
-        <translation>Zanesljivost podatkov</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="93"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="118"/>
-        <source>Recipe editor</source>
-        <translation>Urejevalnik receptov</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="253"/>
-        <source>Reset the Recipes workspace layout?</source>
-        <translation>Ponastavim postavitev delovnega prostora Recepti?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="254"/>
-        <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
-        <translation>S tem ponastavite le postavitev aktivnega Laboratorija receptov. Podatki receptov se ne spremenijo.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="256"/>
-        <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
-        <translation>S tem ponastavite le postavitev aktivnih Mojih receptov. Podatki receptov se ne spremenijo.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="265"/>
-        <source>Layout Reset</source>
-        <translation>Postavitev je ponastavljena</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="32"/>
-        <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
-        <translation>Recepti v Laboratoriju receptov so samo za preizkus. Pred proizvodnimi dejanji jih shranite kot Moj recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
@@ -46498,16 +46624,6 @@ Vlaknine: %3</translation>
         <translation>Iskanje v katalogu …</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
-        <source>Open a Lab recipe before saving it to My Recipes.</source>
-        <translation>Odprite laboratorijski recept, preden ga shranite v Moje recepte.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="349"/>
-        <source>Switch to Recipe Lab to use Save as My Recipe.</source>
-        <translation>Za Shrani kot Moj recept preklopite v Laboratorij receptov.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="142"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Najprej odprite laboratorijski recept s sestavinami.</translation>
@@ -46516,16 +46632,6 @@ Vlaknine: %3</translation>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="143"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Za dodajanje manjkajočih sestavin v zalogo preklopite v Laboratorij receptov.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
-        <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
-        <translation>Odprite vodeni graditelj za raziskovanje možnosti sestave v Laboratoriju receptov.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="354"/>
-        <source>Switch to Recipe Lab to use Guided Builder.</source>
-        <translation>Za uporabo vodenega graditelja preklopite v Laboratorij receptov.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="83"/>
@@ -46551,61 +46657,6 @@ Vlaknine: %3</translation>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="191"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Starejša različica: samo za branje. Nazaj na trenutno vas vrne na različico, ki jo lahko urejate.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="402"/>
-        <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
-        <translation>Deleži so relativni glede na suhe sestavine + arome. Dokler ni mase, so vrednosti prikazane kot 0, dokler ne dodate količin.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="412"/>
-        <source>Select a recipe</source>
-        <translation>Izberite recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="413"/>
-        <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
-        <translation>Izberite recept za ogled sestavin, diagnoze in proizvodnih kontrol.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="416"/>
-        <source>No ingredients in this recipe</source>
-        <translation>Ta recept nima sestavin</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="418"/>
-        <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
-        <translation>Za začetek sestave dodajte sestavine iz kataloga ali zaloge.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="27"/>
-        <source>Show analysis</source>
-        <translation>Prikaži analizo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="28"/>
-        <source>Widen the workspace to show analysis</source>
-        <translation>Razširite delovni prostor za prikaz analize</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="29"/>
-        <source>Analysis panel collapsed</source>
-        <translation>Podokno analize je strnjeno</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
-        <source>Show navigation</source>
-        <translation>Prikaži krmarjenje</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="34"/>
-        <source>Widen the workspace to show navigation</source>
-        <translation>Razširite delovni prostor za prikaz krmarjenja</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
-        <source>Navigation panel collapsed</source>
-        <translation>Podokno za krmarjenje je strnjeno</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="20"/>
@@ -46678,15 +46729,13 @@ Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogled
         <source>Create Lab Recipe</source>
         <translation>Ustvari laboratorijski recept</translation>
     </message>
+</context>
+<context>
+    <name>RecipesTabPrompts</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
-        <source>Delete recipe</source>
-        <translation>Izbriši recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="390"/>
-        <source>Remove ingredient</source>
-        <translation>Odstrani sestavino</translation>
+        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="45"/>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
@@ -46735,6 +46784,93 @@ Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogled
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="242"/>
         <source>%1 (recipes workspace layout file %2)</source>
         <translation>%1 (datoteka postavitve delovnega prostora receptov %2)</translation>
+    </message>
+</context>
+<context>
+    <name>RecipesWorkspacePanels</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
+        <source>Hide analysis</source>
+        <translation>Skrij analizo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
+        <source>Analysis panel expanded</source>
+        <translation>Podokno analize je razširjeno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="34"/>
+        <source>Show analysis</source>
+        <translation>Prikaži analizo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
+        <source>Widen the workspace to show analysis</source>
+        <translation>Razširite delovni prostor za prikaz analize</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="36"/>
+        <source>Analysis panel collapsed</source>
+        <translation>Podokno analize je strnjeno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="39"/>
+        <source>Hide navigation</source>
+        <translation>Skrij krmarjenje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="39"/>
+        <source>Navigation panel expanded</source>
+        <translation>Podokno za krmarjenje je razširjeno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="40"/>
+        <source>Show navigation</source>
+        <translation>Prikaži krmarjenje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="41"/>
+        <source>Widen the workspace to show navigation</source>
+        <translation>Razširite delovni prostor za prikaz krmarjenja</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="42"/>
+        <source>Navigation panel collapsed</source>
+        <translation>Podokno za krmarjenje je strnjeno</translation>
+    </message>
+</context>
+<context>
+    <name>RecipesWorkspaceSplit</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="258"/>
+        <source>Reset Layout</source>
+        <translation>Ponastavi postavitev</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="253"/>
+        <source>Reset the Recipes workspace layout?</source>
+        <translation>Ponastavim postavitev delovnega prostora Recepti?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="254"/>
+        <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
+        <translation>S tem ponastavite le postavitev aktivnega Laboratorija receptov. Podatki receptov se ne spremenijo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="256"/>
+        <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
+        <translation>S tem ponastavite le postavitev aktivnih Mojih receptov. Podatki receptov se ne spremenijo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="259"/>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="265"/>
+        <source>Layout Reset</source>
+        <translation>Postavitev je ponastavljena</translation>
     </message>
 </context>
 <context>
@@ -47607,11 +47743,6 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <source>The import was cancelled.</source>
         <translation>Uvoz je bil preklican.</translation>
     </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
-        <source>Reference Profile Library</source>
-        <translation>Knjižnica referenčnih profilov</translation>
-    </message>
 </context>
 <context>
     <name>ReferenceProfileLibraryDialog</name>
@@ -47996,6 +48127,11 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="237"/>
         <source>Use suggestion</source>
         <translation>Uporabi predlog</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
+        <source>Reference Profile Library</source>
+        <translation>Knjižnica referenčnih profilov</translation>
     </message>
 </context>
 <context>

@@ -72,7 +72,7 @@ DEVELOPER_WORDS = re.compile(r"(?i)\bmeta(?:data|daten|datos|dati|dane|danych|da
 # translation is a name left half translated ("Boilie cremoso birdfood"). The words are those
 # no checked language writes the same; where a language shares one (German and Dutch "Elite",
 # the Romance and German "krill") it is only counted for the others.
-NAME_CONTEXTS = {"QvnCategoryRegistry", "BatchPlanning", "IngredientTagFilterButton"}
+NAME_CONTEXTS = {"QvnCategoryRegistry", "BatchPlanning", "CategoryFilterCombos"}
 NAME_SOURCE = re.compile(r"^QVN Showcase - ")
 ENGLISH_NAME_WORDS = {"birdfood", "birdfoods", "flavour", "flavours", "flavor", "flavors", "creamy", "balanced",
                       "fishmeal", "shelf", "stable", "powder", "powdered", "egg", "nut", "nuts", "seed", "seeds",

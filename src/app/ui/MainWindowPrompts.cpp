@@ -27,6 +27,13 @@
 
 #include <algorithm>
 
+namespace {
+struct MainWindowPromptsText
+{
+    Q_DECLARE_TR_FUNCTIONS(MainWindowPrompts)
+};
+} // namespace
+
 ManagedExportTarget MainWindowPrompts::exportTarget(QWidget *parent, const QString &title, const QString &folder,
                                                     const QString &suggestedName, const QString &suffix)
 {
@@ -76,18 +83,17 @@ void MainWindowPrompts::information(QWidget *parent, const QString &title, const
 
 bool MainWindowPrompts::restartAfterRestore(QWidget *parent, const RestoreResult &result)
 {
-    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("MainWindow", "Backup Restored"),
-                    QCoreApplication::translate("MainWindow", "Backup restored successfully."), QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::Information, MainWindowPromptsText::tr("Backup Restored"),
+                    MainWindowPromptsText::tr("Backup restored successfully."), QMessageBox::NoButton,
                     parent);
     usePlainText(box);
-    box.setInformativeText(QCoreApplication::translate(
-                               "MainWindow",
+    box.setInformativeText(MainWindowPromptsText::tr(
                                "Restored %n file(s).\nSafety backup:\n%1\n\nQuorvane must restart now to load the "
                                "restored data.",
                                nullptr, result.restoredCount)
                                .arg(result.safetyBackupPath));
-    QPushButton *restart = box.addButton(QCoreApplication::translate("MainWindow", "Restart Now"), QMessageBox::AcceptRole);
-    QPushButton *close = box.addButton(QCoreApplication::translate("MainWindow", "Close App"), QMessageBox::RejectRole);
+    QPushButton *restart = box.addButton(MainWindowPromptsText::tr("Restart Now"), QMessageBox::AcceptRole);
+    QPushButton *close = box.addButton(MainWindowPromptsText::tr("Close App"), QMessageBox::RejectRole);
     box.setDefaultButton(restart);
     box.setEscapeButton(close);
     box.exec();
@@ -109,10 +115,10 @@ std::function<void()> MainWindowPrompts::showProgress(QWidget *parent, const QSt
     dialog->setRange(0, 0);
     dialog->setMinimumWidth(420);
     if (cancellable) {
-        dialog->setCancelButtonText(QCoreApplication::translate("MainWindow", "Cancel"));
+        dialog->setCancelButtonText(MainWindowPromptsText::tr("Cancel"));
         QObject::connect(dialog, &QProgressDialog::canceled, dialog, [dialog, progress] {
             progress->requestCancel();
-            dialog->setLabelText(QCoreApplication::translate("MainWindow", "Cancelling…"));
+            dialog->setLabelText(MainWindowPromptsText::tr("Cancelling…"));
             // Shown until the job has stopped at a safe point.
             dialog->show();
         });
@@ -188,7 +194,7 @@ void MainWindowPrompts::showDataHealthReport(QWidget *parent, const DataHealthCh
                                              const std::function<void()> &saveReport)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QCoreApplication::translate("MainWindow", "Data Health Report"));
+    dialog.setWindowTitle(MainWindowPromptsText::tr("Data Health Report"));
     dialog.setMinimumSize(640, 480);
     auto *layout = new QVBoxLayout(&dialog);
     auto *heading = new QLabel(dataHealthReportHeading(checker), &dialog);
@@ -203,9 +209,9 @@ void MainWindowPrompts::showDataHealthReport(QWidget *parent, const DataHealthCh
     const QString text = checker.savedReportText(QDir::homePath());
     layout->addWidget(report, 1);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    QPushButton *copy = buttons->addButton(QCoreApplication::translate("MainWindow", "Copy Report"),
+    QPushButton *copy = buttons->addButton(MainWindowPromptsText::tr("Copy Report"),
                                            QDialogButtonBox::ActionRole);
-    QPushButton *save = buttons->addButton(QCoreApplication::translate("MainWindow", "Save Report"),
+    QPushButton *save = buttons->addButton(MainWindowPromptsText::tr("Save Report"),
                                            QDialogButtonBox::ActionRole);
     QObject::connect(copy, &QPushButton::clicked, &dialog, [text] { QApplication::clipboard()->setText(text); });
     QObject::connect(save, &QPushButton::clicked, &dialog, [saveReport] {
@@ -219,20 +225,20 @@ void MainWindowPrompts::showDataHealthReport(QWidget *parent, const DataHealthCh
 
 bool MainWindowPrompts::managedFolderNotice(QWidget *parent, const QString &rootPath, bool *checkForUpdates)
 {
-    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("MainWindow", "Quorvane Folder"),
-                    QCoreApplication::translate("MainWindow",
+    QMessageBox box(QMessageBox::Information, MainWindowPromptsText::tr("Quorvane Folder"),
+                    MainWindowPromptsText::tr(
                                                 "Quorvane keeps your imports, exports, backups and support files "
                                                 "in this folder:\n\n%1")
                         .arg(rootPath),
                     QMessageBox::Ok, parent);
     usePlainText(box);
-    box.setInformativeText(QCoreApplication::translate(
-        "MainWindow", "After each start, Quorvane asks its update server whether a newer version exists; nothing "
+    box.setInformativeText(MainWindowPromptsText::tr(
+        "After each start, Quorvane asks its update server whether a newer version exists; nothing "
                       "is downloaded unless you choose to. The switch is also in the settings tab."));
-    auto *updates = new QCheckBox(QCoreApplication::translate("MainWindow", "Automatically check for updates"));
+    auto *updates = new QCheckBox(MainWindowPromptsText::tr("Automatically check for updates"));
     updates->setChecked(checkForUpdates && *checkForUpdates);
     box.setCheckBox(updates);
-    QPushButton *open = box.addButton(QCoreApplication::translate("MainWindow", "Open Folder"), QMessageBox::ActionRole);
+    QPushButton *open = box.addButton(MainWindowPromptsText::tr("Open Folder"), QMessageBox::ActionRole);
     // With a second button the box finds no escape button of its own: Esc is OK, the folder stays shut.
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
@@ -246,12 +252,12 @@ UnsavedQuitChoice MainWindowPrompts::unsavedOnQuit(QWidget *parent, const QStrin
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
     usePlainText(box);
     QPushButton *exportFolder =
-        box.addButton(QCoreApplication::translate("MainWindow", "Save Copy in Export Folder"),
+        box.addButton(MainWindowPromptsText::tr("Save Copy in Export Folder"),
                       QMessageBox::AcceptRole);
     QPushButton *chosenFolder =
-        box.addButton(QCoreApplication::translate("MainWindow", "Save Copy Elsewhere…"), QMessageBox::ActionRole);
+        box.addButton(MainWindowPromptsText::tr("Save Copy Elsewhere…"), QMessageBox::ActionRole);
     QPushButton *quit =
-        box.addButton(QCoreApplication::translate("MainWindow", "Quit Without Saving"), QMessageBox::DestructiveRole);
+        box.addButton(MainWindowPromptsText::tr("Quit Without Saving"), QMessageBox::DestructiveRole);
     box.setDefaultButton(exportFolder);
     box.setEscapeButton(quit);
     box.exec();

@@ -6,6 +6,13 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+namespace {
+struct CatalogTabPromptsText
+{
+    Q_DECLARE_TR_FUNCTIONS(CatalogTabPrompts)
+};
+} // namespace
+
 bool CatalogTabPrompts::ingredientDialog(QWidget *parent, const IngredientCatalog *catalog, const Ingredient *loaded,
                                          const DisplayLanguage &language, AddIngredientDialogState *state)
 {
@@ -39,8 +46,8 @@ bool CatalogTabPrompts::confirmCategoryMismatch(QWidget *parent, const QString &
 
 bool CatalogTabPrompts::confirmRemove(QWidget *parent)
 {
-    return PlainMessageBox::question(parent, QCoreApplication::translate("MainWindow", "Remove ingredient"),
-                                 QCoreApplication::translate("MainWindow", "Remove this ingredient permanently?"),
+    return PlainMessageBox::question(parent, CatalogTabPromptsText::tr("Remove ingredient"),
+                                 CatalogTabPromptsText::tr("Remove this ingredient permanently?"),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
            == QMessageBox::Yes;
 }

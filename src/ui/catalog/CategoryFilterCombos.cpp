@@ -8,6 +8,11 @@
 
 namespace {
 
+struct CategoryFilterCombosText
+{
+    Q_DECLARE_TR_FUNCTIONS(CategoryFilterCombos)
+};
+
 void selectData(QComboBox *combo, const QString &data)
 {
     const int index = combo->findData(data, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -71,21 +76,21 @@ QString tagGroupDisplayName(const QString &groupKey)
         const char *key;
         const char *label;
     } labels[] = {
-        {"NUTRITION", QT_TRANSLATE_NOOP("IngredientTagFilterButton", "Nutrition")},
-        {"SOLUBILITY", QT_TRANSLATE_NOOP("IngredientTagFilterButton", "Solubility")},
-        {"PROCESSING", QT_TRANSLATE_NOOP("IngredientTagFilterButton", "Processing")},
-        {"PROCESS", QT_TRANSLATE_NOOP("IngredientTagFilterButton", "Processing")},
-        {"ATTRACTION", QT_TRANSLATE_NOOP("IngredientTagFilterButton", "Attraction")},
-        {"FUNCTION", QT_TRANSLATE_NOOP("IngredientTagFilterButton", "Function")},
-        {"FLAVOUR", QT_TRANSLATE_NOOP("IngredientTagFilterButton", "Flavour Profile")},
-        {"CONDITION", QT_TRANSLATE_NOOP("IngredientTagFilterButton", "Condition")},
-        {"QUALITY", QT_TRANSLATE_NOOP("IngredientTagFilterButton", "Quality")},
-        {"SOURCE", QT_TRANSLATE_NOOP("IngredientTagFilterButton", "Source")},
-        {"PHYSICAL", QT_TRANSLATE_NOOP("IngredientTagFilterButton", "Physical")},
+        {"NUTRITION", QT_TRANSLATE_NOOP("CategoryFilterCombos", "Nutrition")},
+        {"SOLUBILITY", QT_TRANSLATE_NOOP("CategoryFilterCombos", "Solubility")},
+        {"PROCESSING", QT_TRANSLATE_NOOP("CategoryFilterCombos", "Processing")},
+        {"PROCESS", QT_TRANSLATE_NOOP("CategoryFilterCombos", "Processing")},
+        {"ATTRACTION", QT_TRANSLATE_NOOP("CategoryFilterCombos", "Attraction")},
+        {"FUNCTION", QT_TRANSLATE_NOOP("CategoryFilterCombos", "Function")},
+        {"FLAVOUR", QT_TRANSLATE_NOOP("CategoryFilterCombos", "Flavour Profile")},
+        {"CONDITION", QT_TRANSLATE_NOOP("CategoryFilterCombos", "Condition")},
+        {"QUALITY", QT_TRANSLATE_NOOP("CategoryFilterCombos", "Quality")},
+        {"SOURCE", QT_TRANSLATE_NOOP("CategoryFilterCombos", "Source")},
+        {"PHYSICAL", QT_TRANSLATE_NOOP("CategoryFilterCombos", "Physical")},
     };
     for (const auto &entry : labels) {
         if (groupKey == QLatin1String(entry.key))
-            return QCoreApplication::translate("IngredientTagFilterButton", entry.label);
+            return CategoryFilterCombosText::tr(entry.label);
     }
     return groupKey;
 }

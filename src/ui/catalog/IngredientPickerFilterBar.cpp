@@ -22,7 +22,7 @@ namespace {
 
 QString allCategoriesLabel()
 {
-    return QCoreApplication::translate("MainWindow", "All Categories");
+    return IngredientPickerFilterBar::tr("All Categories");
 }
 
 void setupCombo(FullTextComboBox *combo, const QString &accessibleName, const QString &toolTip)
@@ -157,10 +157,10 @@ void IngredientPickerFilterBar::fillViewCombo()
     const QString previous = m_viewCombo->currentData().toString();
     const QSignalBlocker blocker(m_viewCombo);
     m_viewCombo->clear();
-    m_viewCombo->addItem(QCoreApplication::translate("MainWindow", "All Ingredients"), QStringLiteral("ALL"));
-    m_viewCombo->addItem(QCoreApplication::translate("MainWindow", "My Ingredients"), QStringLiteral("MY_INGREDIENTS"));
-    m_viewCombo->addItem(QCoreApplication::translate("MainWindow", "Favourites"), QStringLiteral("FAVOURITES"));
-    m_viewCombo->addItem(QCoreApplication::translate("MainWindow", "Recent"), QStringLiteral("RECENT"));
+    m_viewCombo->addItem(IngredientPickerFilterBar::tr("All Ingredients"), QStringLiteral("ALL"));
+    m_viewCombo->addItem(IngredientPickerFilterBar::tr("My Ingredients"), QStringLiteral("MY_INGREDIENTS"));
+    m_viewCombo->addItem(IngredientPickerFilterBar::tr("Favourites"), QStringLiteral("FAVOURITES"));
+    m_viewCombo->addItem(IngredientPickerFilterBar::tr("Recent"), QStringLiteral("RECENT"));
     const int index = m_viewCombo->findData(previous, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     m_viewCombo->setCurrentIndex(index >= 0 ? index : 0);
     fitFirstItem(m_viewCombo);

@@ -13,6 +13,13 @@
 
 #include <algorithm>
 
+namespace {
+struct ContextualHelpText
+{
+    Q_DECLARE_TR_FUNCTIONS(ContextualHelp)
+};
+} // namespace
+
 namespace ContextualHelp {
 
 void setContextualHelpContent(QToolButton *button, const QString &title, const QString &body)
@@ -68,7 +75,7 @@ QString whyThisCriticalPointTitle()
 
 QString whyTheseResultsTitle()
 {
-    return QCoreApplication::translate("InsightsTab", "Why these results?");
+    return ContextualHelpText::tr("Why these results?");
 }
 
 QString whyThisSuggestionTitle()

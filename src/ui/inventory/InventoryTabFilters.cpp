@@ -46,7 +46,7 @@ void InventoryTab::reloadPrimaryCategories()
 {
     const QSignalBlocker blocker(m_primaryCombo);
     const QString kept = m_primaryCategoryFilter;
-    populatePrimaryCategoryCombo(m_primaryCombo, QCoreApplication::translate("MainWindow", "All Categories"));
+    populatePrimaryCategoryCombo(m_primaryCombo, InventoryTab::tr("All Categories"));
     const int index = m_primaryCombo->findData(kept);
     if (index >= 0)
         m_primaryCombo->setCurrentIndex(index);

@@ -13,7 +13,7 @@ namespace {
 
 QString panelTitle()
 {
-    return QCoreApplication::translate("IngredientCatalogFunctionalKnowledgeSection", "Functional Knowledge");
+    return RecipeIngredientKnowledgePanel::tr("Functional Knowledge");
 }
 
 } // namespace

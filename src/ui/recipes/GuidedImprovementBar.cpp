@@ -54,7 +54,7 @@ void GuidedImprovementBar::changeEvent(QEvent *event)
 
 void GuidedImprovementBar::retranslateUi()
 {
-    m_keepButton->setText(QCoreApplication::translate("RecipesTab", "Keep Change"));
-    m_undoButton->setText(QCoreApplication::translate("RecipesTab", "Undo"));
+    m_keepButton->setText(GuidedImprovementBar::tr("Keep Change"));
+    m_undoButton->setText(GuidedImprovementBar::tr("Undo"));
 }
 

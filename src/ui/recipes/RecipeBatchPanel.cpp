@@ -100,7 +100,7 @@ double RecipeBatchPanel::targetBatchKg() const
 
 void RecipeBatchPanel::showScaleFactor(double factor)
 {
-    m_scaleFactor->setText(QCoreApplication::translate("RecipesTab", "Scale factor: %1x").arg(displayNumber(factor, 2)));
+    m_scaleFactor->setText(RecipeBatchPanel::tr("Scale factor: %1x").arg(displayNumber(factor, 2)));
 }
 
 void RecipeBatchPanel::setLiquidContributionVisible(bool visible)
@@ -120,25 +120,25 @@ void RecipeBatchPanel::applyToolTips(bool enabled)
 
 void RecipeBatchPanel::retranslate()
 {
-    m_title->setText(QCoreApplication::translate("RecipesTab", "Batch Scaling"));
-    m_title->setToolTip(QCoreApplication::translate("RecipesTab",
+    m_title->setText(RecipeBatchPanel::tr("Batch Scaling"));
+    m_title->setToolTip(RecipeBatchPanel::tr(
                                                     "Preview ingredient and liquid quantities for the selected target "
                                                     "batch size. Use the Batches tab to prepare and Commit Batch to "
                                                     "Production Log."));
     m_title->setAccessibleDescription(m_title->toolTip());
-    m_batchWeight->setSuffix(QCoreApplication::translate("RecipesTab", " kg"));
+    m_batchWeight->setSuffix(RecipeBatchPanel::tr(" kg"));
     m_batchWeight->setToolTip(
-        QCoreApplication::translate("RecipesTab", "Preview target batch size. Changing this value does not record production."));
+        RecipeBatchPanel::tr("Preview target batch size. Changing this value does not record production."));
     m_scaleFactor->setToolTip(actionTip(ActionTooltipKind::ScaleRatio));
-    m_hydrationTitle->setText(QCoreApplication::translate("RecipesTab", "Target hydration"));
+    m_hydrationTitle->setText(RecipeBatchPanel::tr("Target hydration"));
     m_hydrationTitle->setToolTip(actionTip(ActionTooltipKind::LiquidToDryRatio));
     m_hydration->slider()->setToolTip(actionTip(ActionTooltipKind::LiquidBalance));
     // The drop is the tab's water picture, not an emoji: a stock Linux desktop has no font with U+1F4A7.
-    m_liquidContribution->setText(QCoreApplication::translate("RecipesTab", "Liquid Contribution"));
+    m_liquidContribution->setText(RecipeBatchPanel::tr("Liquid Contribution"));
     m_liquidContribution->setToolTip(
-        QCoreApplication::translate("RecipesTab", "View estimated liquid water and dry matter contribution."));
-    m_liquidJar->setText(QCoreApplication::translate("RecipesTab", "View Liquid Jar"));
-    m_liquidJar->setAccessibleName(QCoreApplication::translate("RecipesTab", "View Liquid Jar"));
+        RecipeBatchPanel::tr("View estimated liquid water and dry matter contribution."));
+    m_liquidJar->setText(RecipeBatchPanel::tr("View Liquid Jar"));
+    m_liquidJar->setAccessibleName(RecipeBatchPanel::tr("View Liquid Jar"));
     m_liquidJar->setToolTip(
-        QCoreApplication::translate("RecipesTab", "Open the liquid contribution jar for this hookbait recipe."));
+        RecipeBatchPanel::tr("Open the liquid contribution jar for this hookbait recipe."));
 }

@@ -11,17 +11,18 @@
 
 namespace {
 
-const char *const kSelectRecipeForReport = QT_TRANSLATE_NOOP("RecipesTab",
+const char *const kSelectRecipeForReport = QT_TRANSLATE_NOOP("RecipeDiagnosticsStrip",
                                                              "Select a recipe with diagnostic detail to open the report.");
-const char *const kViewDiagnosticsTip = QT_TRANSLATE_NOOP("RecipesTab",
+const char *const kViewDiagnosticsTip = QT_TRANSLATE_NOOP("RecipeDiagnosticsStrip",
                                                           "Open the full diagnostic report. This does not change the recipe.");
-const char *const kImproveTip = QT_TRANSLATE_NOOP("RecipesTab",
+const char *const kImproveTip = QT_TRANSLATE_NOOP("RecipeDiagnosticsStrip",
                                                   "Review suggested recipe adjustments before applying any change.");
-const char *const kSelectRecipeForImprove = QT_TRANSLATE_NOOP("RecipesTab", "Select a recipe to review improvements.");
+const char *const kSelectRecipeForImprove = QT_TRANSLATE_NOOP("RecipeDiagnosticsStrip",
+                                                              "Select a recipe to review improvements.");
 
 QString tabText(const char *source)
 {
-    return QCoreApplication::translate("RecipesTab", source);
+    return RecipeDiagnosticsStrip::tr(source);
 }
 
 } // namespace
@@ -110,13 +111,13 @@ void RecipeDiagnosticsStrip::showStatus(const QString &text, const QColor &colou
 
 void RecipeDiagnosticsStrip::retranslate()
 {
-    setAccessibleName(QCoreApplication::translate("RecipesTab", "Recipe Diagnostics"));
-    m_title->setText(QCoreApplication::translate("RecipesTab", "Recipe Diagnostics"));
-    m_title->setToolTip(QCoreApplication::translate("RecipesTab",
+    setAccessibleName(RecipeDiagnosticsStrip::tr("Recipe Diagnostics"));
+    m_title->setText(RecipeDiagnosticsStrip::tr("Recipe Diagnostics"));
+    m_title->setToolTip(RecipeDiagnosticsStrip::tr(
                                                     "Summary of diagnostic findings. Use View Detailed Diagnostics "
                                                     "for the full report, or Improve to review suggested adjustments."));
-    m_viewButton->setText(QCoreApplication::translate("RecipesTab", "View Detailed Diagnostics"));
-    m_viewButton->setAccessibleName(QCoreApplication::translate("RecipesTab", "View Detailed Diagnostics"));
-    m_improveButton->setText(QCoreApplication::translate("RecipesTab", "Improve"));
-    m_improveButton->setAccessibleName(QCoreApplication::translate("RecipesTab", "Improve"));
+    m_viewButton->setText(RecipeDiagnosticsStrip::tr("View Detailed Diagnostics"));
+    m_viewButton->setAccessibleName(RecipeDiagnosticsStrip::tr("View Detailed Diagnostics"));
+    m_improveButton->setText(RecipeDiagnosticsStrip::tr("Improve"));
+    m_improveButton->setAccessibleName(RecipeDiagnosticsStrip::tr("Improve"));
 }

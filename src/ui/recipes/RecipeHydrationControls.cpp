@@ -122,15 +122,15 @@ void RecipeHydrationControls::lock()
 
 void RecipeHydrationControls::setBaitType(BaitType baitType)
 {
-    QStringList labels{QCoreApplication::translate("RecipesTab", "55%"),
-                       QCoreApplication::translate("RecipesTab", "60%"),
-                       QCoreApplication::translate("RecipesTab", "65%")};
+    QStringList labels{RecipeHydrationControls::tr("55%"),
+                       RecipeHydrationControls::tr("60%"),
+                       RecipeHydrationControls::tr("65%")};
     if (baitType == BaitType::Popup)
-        labels = {QCoreApplication::translate("RecipesTab", "45%"), QCoreApplication::translate("RecipesTab", "50%"),
-                  QCoreApplication::translate("RecipesTab", "55%")};
+        labels = {RecipeHydrationControls::tr("45%"), RecipeHydrationControls::tr("50%"),
+                  RecipeHydrationControls::tr("55%")};
     else if (baitType == BaitType::Wafter)
-        labels = {QCoreApplication::translate("RecipesTab", "52%"), QCoreApplication::translate("RecipesTab", "56%"),
-                  QCoreApplication::translate("RecipesTab", "60%")};
+        labels = {RecipeHydrationControls::tr("52%"), RecipeHydrationControls::tr("56%"),
+                  RecipeHydrationControls::tr("60%")};
     for (int i = 0; i < m_presets.size(); ++i)
         m_presets.at(i)->setText(labels.at(i));
 }

@@ -178,19 +178,19 @@ RecipeInformationPanel::RecipeInformationPanel(QWidget *valueParent)
     m_totalCostKey->setMinimumWidth(kInfoKeyMinWidth_px);
     m_totalCostKey->setMaximumWidth(kInfoKeyMaxWidth_px);
 
-    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Dry")), m_dryMass);
-    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Liquid ingredients")), m_liquidMass);
-    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Eggs")), m_eggMass);
-    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Extra water")), m_extraWater);
-    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Wet dough")), m_wetDough);
-    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Finished bait")), m_finishedBait);
-    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Yield")), m_yield);
+    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipeInformationPanel", "Dry")), m_dryMass);
+    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipeInformationPanel", "Liquid ingredients")), m_liquidMass);
+    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipeInformationPanel", "Eggs")), m_eggMass);
+    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipeInformationPanel", "Extra water")), m_extraWater);
+    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipeInformationPanel", "Wet dough")), m_wetDough);
+    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipeInformationPanel", "Finished bait")), m_finishedBait);
+    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipeInformationPanel", "Yield")), m_yield);
     addRow(m_residualMoistureKey, m_residualMoisture);
-    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Rolling hydration")), m_rollingHydration);
-    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Rolling dough")), m_interpreted);
+    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipeInformationPanel", "Rolling hydration")), m_rollingHydration);
+    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipeInformationPanel", "Rolling dough")), m_interpreted);
     addSpanning(m_nutritionTitle);
     addSpanning(m_nutrition);
-    QLabel *coverageKey = keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Coverage"));
+    QLabel *coverageKey = keyLabel(QT_TRANSLATE_NOOP("RecipeInformationPanel", "Coverage"));
     coverageKey->setStyleSheet(QStringLiteral("font-weight: 600;"));
     addSpanning(coverageKey);
     addSpanning(m_nutritionCoverage);
@@ -211,38 +211,38 @@ void RecipeInformationPanel::showTotals(const RecipeBatchTotals &totals, const Q
     m_finishedBait->animateTo(totals.finishedBait_g / 1000.0, 350, fixedWithUnit(2, "kg"));
     m_finishedBait->setToolTip(totals.dryingEstimated
                                    ? QString()
-                                   : QCoreApplication::translate(
-                                         "RecipesTab", "Finished bait shows wet dough mass; drying estimate unavailable."));
+                                   : RecipeInformationPanel::tr(
+                                         "Finished bait shows wet dough mass; drying estimate unavailable."));
     m_yield->setText(totals.dryingEstimated ? percentText(totals.yield_pct) : QStringLiteral("—"));
 
     if (totals.costComplete) {
         const bool perKg = totals.costPerKilogram;
-        m_totalCostKey->setText(perKg ? QCoreApplication::translate("RecipesTab", "Total cost")
-                                      : QCoreApplication::translate("RecipesTab", "Batch cost"));
+        m_totalCostKey->setText(perKg ? RecipeInformationPanel::tr("Total cost")
+                                      : RecipeInformationPanel::tr("Batch cost"));
         // The same money text as the production sheet and the comparison, with the prices it is at.
         const VersionCost cost = totals.versionCost;
         m_totalCost->animateTo(totals.cost, 320, [cost, perKg, currency, precision](double v) {
             return versionCostText(cost, v, perKg, currency, precision, QLocale());
         });
     } else {
-        m_totalCostKey->setText(QCoreApplication::translate("RecipesTab", "Cost"));
-        m_totalCost->setText(QCoreApplication::translate("RecipesTab", "incomplete"));
+        m_totalCostKey->setText(RecipeInformationPanel::tr("Cost"));
+        m_totalCost->setText(RecipeInformationPanel::tr("incomplete"));
     }
 }
 
 void RecipeInformationPanel::showMoisture(const MoistureResult &batch)
 {
     if (batch.valid) {
-        m_residualMoistureKey->setText(QCoreApplication::translate("RecipesTab", "Residual moisture (Air Dried est.)"));
+        m_residualMoistureKey->setText(RecipeInformationPanel::tr("Residual moisture (Air Dried est.)"));
         m_residualMoisture->setText(percentText(batch.residualMoisturePct));
-        m_residualMoisture->setToolTip(QCoreApplication::translate(
-            "RecipesTab", "MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as "
+        m_residualMoisture->setToolTip(RecipeInformationPanel::tr(
+            "MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as "
                           "the lines above."));
     } else {
-        m_residualMoistureKey->setText(QCoreApplication::translate("RecipesTab", "Moisture model"));
+        m_residualMoistureKey->setText(RecipeInformationPanel::tr("Moisture model"));
         m_residualMoisture->setText(QStringLiteral("—"));
-        m_residualMoisture->setToolTip(QCoreApplication::translate(
-            "RecipesTab", "Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass "
+        m_residualMoisture->setToolTip(RecipeInformationPanel::tr(
+            "Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass "
                           "until a drying estimate is available."));
     }
 }
@@ -262,12 +262,12 @@ void RecipeInformationPanel::showNutrition(const DryNutritionResult *result)
         m_nutritionBasis->clear();
         return;
     }
-    m_nutrition->setText(QCoreApplication::translate("RecipesTab", "Protein: %1 %\nFat: %2 %\nFiber: %3 %")
+    m_nutrition->setText(RecipeInformationPanel::tr("Protein: %1 %\nFat: %2 %\nFiber: %3 %")
                              .arg(displayNumber(result->proteinPct, 1), displayNumber(result->fatPct, 1),
                                   displayNumber(result->fiberPct, 1)));
     m_nutritionCoverage->setText(
-        nutrientLine(QCoreApplication::translate("RecipesTab", "Protein: %1\nFat: %2\nFiber: %3"), *result));
-    m_nutritionBasis->setText(QCoreApplication::translate("RecipesTab", "(Dry mix basis — not finished bait)"));
+        nutrientLine(RecipeInformationPanel::tr("Protein: %1\nFat: %2\nFiber: %3"), *result));
+    m_nutritionBasis->setText(RecipeInformationPanel::tr("(Dry mix basis — not finished bait)"));
 }
 
 void RecipeInformationPanel::showEmpty()
@@ -279,12 +279,12 @@ void RecipeInformationPanel::showEmpty()
     resetTo(m_wetDough, 0.0, fixedWithUnit(0, "g"));
     resetTo(m_finishedBait, 0.0, fixedWithUnit(2, "kg"));
     m_yield->setText(QStringLiteral("—"));
-    m_totalCostKey->setText(QCoreApplication::translate("RecipesTab", "Cost"));
+    m_totalCostKey->setText(RecipeInformationPanel::tr("Cost"));
     resetTo(m_totalCost, 0.0, dashFormatter());
     resetTo(m_rollingHydration, 0.0, dashFormatter());
     m_interpreted->clear();
     m_interpreted->hide();
-    m_residualMoistureKey->setText(QCoreApplication::translate("RecipesTab", "Residual moisture (Air Dried est.)"));
+    m_residualMoistureKey->setText(RecipeInformationPanel::tr("Residual moisture (Air Dried est.)"));
     m_residualMoisture->clear();
     m_residualMoisture->setToolTip(QString());
 }
@@ -292,13 +292,13 @@ void RecipeInformationPanel::showEmpty()
 void RecipeInformationPanel::retranslate()
 {
     for (const auto &[label, text] : std::as_const(m_keyLabels)) {
-        label->setText(QCoreApplication::translate("RecipesTab", text));
+        label->setText(RecipeInformationPanel::tr(text));
         label->setToolTip(plainToolTip(label->text()));
     }
-    m_residualMoistureKey->setText(QCoreApplication::translate("RecipesTab", "Residual moisture (Air Dried est.)"));
+    m_residualMoistureKey->setText(RecipeInformationPanel::tr("Residual moisture (Air Dried est.)"));
     m_residualMoistureKey->setToolTip(plainToolTip(m_residualMoistureKey->text()));
-    m_nutritionTitle->setText(QCoreApplication::translate("RecipesTab", "Nutrition (dry mix):"));
-    m_totalCostKey->setText(QCoreApplication::translate("RecipesTab", "Total cost"));
+    m_nutritionTitle->setText(RecipeInformationPanel::tr("Nutrition (dry mix):"));
+    m_totalCostKey->setText(RecipeInformationPanel::tr("Total cost"));
 }
 
 void RecipeInformationPanel::applyToolTips(bool enabled)
@@ -306,11 +306,11 @@ void RecipeInformationPanel::applyToolTips(bool enabled)
     const auto tip = [enabled](QWidget *widget, const QString &text) {
         widget->setToolTip(enabled ? plainToolTip(text) : QString());
     };
-    tip(m_nutritionTitle, QCoreApplication::translate("RecipesTab",
+    tip(m_nutritionTitle, RecipeInformationPanel::tr(
                                                       "Protein, fat and fibre for dry ingredients only, divided by "
                                                       "dry-mix mass. This is not finished-bait nutrition and not Fat & "
                                                       "Oil Load."));
-    tip(m_nutritionBasis, QCoreApplication::translate("RecipesTab",
+    tip(m_nutritionBasis, RecipeInformationPanel::tr(
                                                       "Dry Mix basis: protein, fat and fibre of the dry ingredients "
                                                       "over dry mix mass. Separate from Finished Bait nutrition and "
                                                       "Fat & Oil Load."));

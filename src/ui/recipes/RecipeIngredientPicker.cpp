@@ -544,34 +544,34 @@ void RecipeIngredientPicker::updateEmptyState()
     if (m_emptyActions)
         m_emptyActions->setVisible(offersWaysOn);
     if (offersWaysOn) {
-        QString text = m_noStock ? QCoreApplication::translate("RecipesTab", "Your inventory has no stock yet.")
-                                 : QCoreApplication::translate("RecipesTab", "No ingredient in stock matches.");
+        QString text = m_noStock ? RecipeIngredientPicker::tr("Your inventory has no stock yet.")
+                                 : RecipeIngredientPicker::tr("No ingredient in stock matches.");
         if (!m_unstockedNames.isEmpty())
             text += QLatin1Char('\n') + unstockedMatchesSentence();
         text += QLatin1Char('\n')
-                + QCoreApplication::translate("RecipesTab",
+                + RecipeIngredientPicker::tr(
                                               "My Recipes offers what your inventory holds. Enter a stock quantity in "
                                               "the inventory, or design the recipe in Recipe Lab from the whole catalog.");
         m_emptyLabel->setText(text);
         m_emptyLabel->show();
         return;
     }
-    QString title = QCoreApplication::translate("RecipesTab", "No matching ingredients");
+    QString title = RecipeIngredientPicker::tr("No matching ingredients");
     switch (m_filterBar ? CatalogViewFilter(m_filterBar->viewFilter()) : CatalogViewFilter::All) {
     case CatalogViewFilter::MyIngredients:
-        title = QCoreApplication::translate("RecipesTab", "No matching ingredients in My Ingredients");
+        title = RecipeIngredientPicker::tr("No matching ingredients in My Ingredients");
         break;
     case CatalogViewFilter::Favourites:
-        title = QCoreApplication::translate("RecipesTab", "No matching favourite ingredients");
+        title = RecipeIngredientPicker::tr("No matching favourite ingredients");
         break;
     case CatalogViewFilter::Recent:
-        title = QCoreApplication::translate("RecipesTab", "No matching recently used ingredients");
+        title = RecipeIngredientPicker::tr("No matching recently used ingredients");
         break;
     default:
         break;
     }
     m_emptyLabel->setText(title + QLatin1Char('\n')
-                          + QCoreApplication::translate("RecipesTab",
+                          + RecipeIngredientPicker::tr(
                                                         "Try another search term or clear the active filters."));
     m_emptyLabel->show();
 }
@@ -583,7 +583,7 @@ QString RecipeIngredientPicker::unstockedMatchesSentence() const
     QString names = m_unstockedNames.mid(0, kNamesShown).join(QStringLiteral(", "));
     if (m_unstockedNames.size() > kNamesShown)
         names += QStringLiteral(", \u2026");
-    QString text = QCoreApplication::translate("RecipesTab",
+    QString text = RecipeIngredientPicker::tr(
                                                "%n catalog ingredient(s) match but are not in stock or at 0 g: %1.",
                                                nullptr, int(m_unstockedNames.size()))
                        .arg(names);
@@ -624,10 +624,10 @@ void RecipeIngredientPicker::showPartialMatchNote()
     }
     const QString text =
         shared.isEmpty()
-            ? QCoreApplication::translate("RecipesTab", "No name here holds \u201c%1\u201d. The best match, %2, is "
+            ? RecipeIngredientPicker::tr("No name here holds \u201c%1\u201d. The best match, %2, is "
                                                         "found by its description; Enter adds it.")
                   .arg(query, best->text())
-            : QCoreApplication::translate("RecipesTab", "No name here holds \u201c%1\u201d. The best match, %2, "
+            : RecipeIngredientPicker::tr("No name here holds \u201c%1\u201d. The best match, %2, "
                                                         "shares only \u201c%3\u201d; Enter adds it.")
                   .arg(query, best->text(), shared.join(QLatin1Char(' ')));
     m_partialMatchNote->setText(m_unstockedNames.isEmpty() ? text : text + QLatin1Char('\n') + unstockedMatchesSentence());

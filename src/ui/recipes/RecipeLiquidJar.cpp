@@ -220,10 +220,10 @@ std::pair<const char *, double> RecipeLiquidJar::wafterState(double hydrationPer
 {
     // A wafter balances only in a narrow band of liquid; a dense line pulls it down whatever the liquid.
     if (hydrationPercent >= 47.0 && hydrationPercent <= 58.0 && !hasDenseIngredient)
-        return {QT_TRANSLATE_NOOP("RecipesTab", "Critically Balanced"), 0.25};
+        return {QT_TRANSLATE_NOOP("RecipeLiquidJar", "Critically Balanced"), 0.25};
     if (hydrationPercent < 47.0)
-        return {QT_TRANSLATE_NOOP("RecipesTab", "Slow Rise"), 0.55};
-    return {QT_TRANSLATE_NOOP("RecipesTab", "Slow Sink"), 0.05};
+        return {QT_TRANSLATE_NOOP("RecipeLiquidJar", "Slow Rise"), 0.55};
+    return {QT_TRANSLATE_NOOP("RecipeLiquidJar", "Slow Sink"), 0.05};
 }
 
 void RecipeLiquidJar::show(BaitType baitType, const Recipe *popup, double hydrationPercent, bool hasDenseIngredient,
@@ -256,7 +256,7 @@ void RecipeLiquidJar::show(BaitType baitType, const Recipe *popup, double hydrat
             stopSimulation();
             m_view->setBuoyancy(0.5);
             if (m_statusLabel)
-                m_statusLabel->setText(QCoreApplication::translate("RecipesTab", "Status") + QStringLiteral(": —"));
+                m_statusLabel->setText(RecipeLiquidJar::tr("Status") + QStringLiteral(": —"));
         } else {
             const QString signature = visualKey(*popup);
             if (signature != m_key)
@@ -274,8 +274,8 @@ void RecipeLiquidJar::show(BaitType baitType, const Recipe *popup, double hydrat
     const auto [status, buoyancy] = wafterState(hydrationPercent, hasDenseIngredient);
     m_view->setBuoyancy(buoyancy);
     if (m_statusLabel)
-        m_statusLabel->setText(QCoreApplication::translate("RecipesTab", "Status") + QStringLiteral(": ")
-                               + QCoreApplication::translate("RecipesTab", status));
+        m_statusLabel->setText(RecipeLiquidJar::tr("Status") + QStringLiteral(": ")
+                               + RecipeLiquidJar::tr(status));
     if (debug) {
         qCDebug(lcUiJar).noquote() << "[LIQUID_JAR_VISUAL] baitType=wafter visualMode=WafterLowHover"
                                    << "status=" + QString::fromLatin1(status)

@@ -116,14 +116,14 @@ void RecipeScoreColumn::retranslate()
 {
     // The feeding-bait descriptor until the display refresh knows the bait type.
     const ScoreDescriptor descriptor = ScorePresentation::scoreDescriptor(BaitType::Boilie);
-    m_qualityTitle->setText(QCoreApplication::translate("RecipesTab", "Recipe Quality Score"));
+    m_qualityTitle->setText(RecipeScoreColumn::tr("Recipe Quality Score"));
     m_qualityIndicator->setToolTip(plainToolTip(descriptor.description));
     m_qualityBar->setToolTip(plainToolTip(descriptor.description));
     m_qualityDescriptor->setText(descriptor.description);
-    const QString confidenceTip = QCoreApplication::translate(
-        "RecipesTab", "How complete and reliable the available ingredient and recipe data are. This "
+    const QString confidenceTip = RecipeScoreColumn::tr(
+        "How complete and reliable the available ingredient and recipe data are. This "
                       "is not Recipe Quality.");
-    m_confidenceTitle->setText(QCoreApplication::translate("RecipesTab", "Data Confidence"));
+    m_confidenceTitle->setText(RecipeScoreColumn::tr("Data Confidence"));
     for (QWidget *widget :
          std::initializer_list<QWidget *>{m_confidenceTitle, m_confidenceIndicator, m_confidenceLabel})
         widget->setToolTip(confidenceTip);
@@ -154,12 +154,12 @@ void RecipeScoreColumn::showState(const RecipeDisplayState &state)
         m_qualityValue->hide();
     } else {
         m_qualityValue->setText(
-            QCoreApplication::translate("RecipesTab", "Not applicable — add ingredients to calculate."));
+            RecipeScoreColumn::tr("Not applicable — add ingredients to calculate."));
     }
     const bool dough = hasScore && !shown.hydrationLabel.isEmpty();
     m_doughNote->setVisible(dough);
     if (dough)
-        m_doughNote->setText(QStringLiteral("%1: %2").arg(QCoreApplication::translate("RecipesTab", "Rolling dough"),
+        m_doughNote->setText(QStringLiteral("%1: %2").arg(RecipeScoreColumn::tr("Rolling dough"),
                                                           shown.hydrationLabel));
     const bool waterNote = boilie && std::abs(copy.eggsPerKg) < 1e-9 && copy.extraWaterMlPerKg > 1e-9;
     m_waterInsteadOfEggsNote->setVisible(waterNote);
@@ -169,7 +169,7 @@ void RecipeScoreColumn::showState(const RecipeDisplayState &state)
     const bool present = confidence.level != RecipeConfidenceLevel::NotApplicable;
     m_confidenceIndicator->setScale(MetricStatus::evaluateDataConfidence(1, confidence.overall, present));
     m_confidenceLabel->hide();
-    m_confidenceLabel->setText(QCoreApplication::translate("RecipesTab", "Recipe Confidence: %1 — %2%")
+    m_confidenceLabel->setText(RecipeScoreColumn::tr("Recipe Confidence: %1 — %2%")
                                    .arg(RecipeConfidence::levelLabel(confidence.level))
                                    .arg(confidence.percent));
 }
@@ -180,13 +180,13 @@ void RecipeScoreColumn::showEmpty(bool lab)
     m_doughNote->hide();
     MetricStatus status = MetricStatus::evaluateQualityScore(std::nullopt, BaitType::Boilie, false, false);
     if (lab) {
-        status.explanation = QCoreApplication::translate("RecipesTab", "No lab recipe selected");
-        status.bandLabel = QCoreApplication::translate("RecipesTab", "Not applicable");
+        status.explanation = RecipeScoreColumn::tr("No lab recipe selected");
+        status.bandLabel = RecipeScoreColumn::tr("Not applicable");
     }
     m_qualityIndicator->setScale(status);
     m_confidenceIndicator->setScale(MetricStatus::evaluateDataConfidence(1, std::nullopt, false));
     m_qualityValue->setText(
-        lab ? QCoreApplication::translate("RecipesTab", "No lab recipe selected")
-            : QCoreApplication::translate("RecipesTab", "Not applicable — add ingredients to calculate."));
+        lab ? RecipeScoreColumn::tr("No lab recipe selected")
+            : RecipeScoreColumn::tr("Not applicable — add ingredients to calculate."));
     m_qualityValue->show();
 }

@@ -43,7 +43,7 @@ QMenu *RecipeTableContextMenu::build(QWidget *parent)
         QAction *action = menu->addAction(text);
         action->setProperty(kContextActionProperty, code);
     };
-    add(QCoreApplication::translate("IngredientCatalogFunctionalKnowledgeSection", "Functional Knowledge"),
+    add(RecipeTableContextMenu::tr("Functional Knowledge"),
         kContextKnowledge);
     add(QCoreApplication::translate("ControlledIngredientImpact", "Analyze removal"),
         int(ControlledImpactMode::Remove));

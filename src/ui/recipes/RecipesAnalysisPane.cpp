@@ -150,14 +150,14 @@ RecipesAnalysisPane::RecipesAnalysisPane(double batchScaleFactor, QWidget *paren
 
 void RecipesAnalysisPane::retranslate()
 {
-    setAccessibleName(QCoreApplication::translate("RecipesTab", "Recipe analysis"));
-    m_productionApprovedBadge->setText(QCoreApplication::translate("RecipesTab", "Production Approved"));
+    setAccessibleName(RecipesAnalysisPane::tr("Recipe analysis"));
+    m_productionApprovedBadge->setText(RecipesAnalysisPane::tr("Production Approved"));
     m_productionApprovedBadge->setToolTip(tooltipsEnabled() ? actionTooltipText(ActionTooltipKind::ProductionApproved)
                                                           : QString());
 
-    m_recipeInfoCard->setTitle(QCoreApplication::translate("RecipesTab", "Recipe Info"));
-    m_recipeInfoCard->setAccessibleName(QCoreApplication::translate("RecipesTab", "Recipe information"));
-    m_recipeInfoCard->scrollArea()->setAccessibleName(QCoreApplication::translate("RecipesTab", "Recipe information content"));
+    m_recipeInfoCard->setTitle(RecipesAnalysisPane::tr("Recipe Info"));
+    m_recipeInfoCard->setAccessibleName(RecipesAnalysisPane::tr("Recipe information"));
+    m_recipeInfoCard->scrollArea()->setAccessibleName(RecipesAnalysisPane::tr("Recipe information content"));
     m_infoPanel->retranslate();
 
     m_diagnosticsStrip->retranslate();
@@ -173,7 +173,7 @@ void RecipesAnalysisPane::setTitle(const QString &text)
 void RecipesAnalysisPane::showTitleRow(bool productionApproved)
 {
     m_analysisTitleLabel->show();
-    m_productionApprovedBadge->setText(QCoreApplication::translate("RecipesTab", "Production Approved"));
+    m_productionApprovedBadge->setText(RecipesAnalysisPane::tr("Production Approved"));
     m_productionApprovedIcon->setPixmap(RecipesTabWidgetParts::lockMark(m_productionApprovedIcon).pixmap(QSize(14, 14)));
     m_productionApprovedRow->setVisible(productionApproved);
 }

@@ -92,7 +92,7 @@ void RecipesEditorPanel::layOutColumns()
     editorBox->addWidget(m_scoreColumn, 0);
     setMinimumWidth(420);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setAccessibleName(QCoreApplication::translate("RecipesTab", "Recipe editor"));
+    setAccessibleName(RecipesEditorPanel::tr("Recipe editor"));
 }
 
 void RecipesEditorPanel::showAmountHeader()
@@ -109,7 +109,7 @@ void RecipesEditorPanel::retranslate(const QString &effectTitle)
 {
     retranslatePickerHost();
     retranslateIngredientsHost(effectTitle);
-    setAccessibleName(QCoreApplication::translate("RecipesTab", "Recipe editor"));
+    setAccessibleName(RecipesEditorPanel::tr("Recipe editor"));
 }
 
 void RecipesEditorPanel::buildPickerHost()
@@ -183,16 +183,16 @@ void RecipesEditorPanel::buildPickerHost()
 void RecipesEditorPanel::retranslatePickerHost()
 {
     // The My Recipes forms; the Lab workspace puts its own in place.
-    m_pickerFilterBar->setSearchPlaceholderText(QCoreApplication::translate("RecipesTab", "Search inventory…"));
-    m_pickerTable->setHorizontalHeaderLabels({QCoreApplication::translate("RecipesTab", "Inventory")});
+    m_pickerFilterBar->setSearchPlaceholderText(RecipesEditorPanel::tr("Search inventory…"));
+    m_pickerTable->setHorizontalHeaderLabels({RecipesEditorPanel::tr("Inventory")});
     // The tab's three tables would all read the tab's title.
-    m_pickerTable->setAccessibleName(QCoreApplication::translate("RecipesTab", "Ingredients to add"));
-    m_designInLabButton->setText(QCoreApplication::translate("RecipesTab", "Design in Recipe Lab"));
-    m_addToInventoryButton->setText(QCoreApplication::translate("RecipesTab", "Add to Inventory…"));
-    m_designInLabButton->setToolTip(QCoreApplication::translate(
-        "RecipesTab", "Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search."));
-    m_addToInventoryButton->setToolTip(QCoreApplication::translate(
-        "RecipesTab", "Puts one of the matching catalog ingredients in stock, with the quantity you type."));
+    m_pickerTable->setAccessibleName(RecipesEditorPanel::tr("Ingredients to add"));
+    m_designInLabButton->setText(RecipesEditorPanel::tr("Design in Recipe Lab"));
+    m_addToInventoryButton->setText(RecipesEditorPanel::tr("Add to Inventory…"));
+    m_designInLabButton->setToolTip(RecipesEditorPanel::tr(
+        "Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search."));
+    m_addToInventoryButton->setToolTip(RecipesEditorPanel::tr(
+        "Puts one of the matching catalog ingredients in stock, with the quantity you type."));
 }
 
 // ---------------------------------------------------------------------------
@@ -345,26 +345,26 @@ void RecipesEditorPanel::buildIngredientsHost(const QString &effectTitle)
 
 void RecipesEditorPanel::retranslateIngredientsHost(const QString &effectTitle)
 {
-    m_recipeTable->setAccessibleName(QCoreApplication::translate("RecipesTab", "Recipe lines"));
-    m_gramsButton->setText(QCoreApplication::translate("RecipesTab", "g"));
-    m_percentButton->setText(QCoreApplication::translate("RecipesTab", "%"));
+    m_recipeTable->setAccessibleName(RecipesEditorPanel::tr("Recipe lines"));
+    m_gramsButton->setText(RecipesEditorPanel::tr("g"));
+    m_percentButton->setText(RecipesEditorPanel::tr("%"));
     for (QPushButton *button : {m_gramsButton, m_percentButton})
         button->setMinimumWidth(qMax(RecipesTabWidgetParts::textAdvance(button, button->text())
                                          + RecipesTabWidgetParts::kButtonTextPadding_px,
                                      28));
-    setAccessibleNameIfEmpty(m_gramsButton, QCoreApplication::translate("RecipesTab", "Grams"), true);
-    setAccessibleNameIfEmpty(m_percentButton, QCoreApplication::translate("RecipesTab", "Percent"), true);
-    m_gramsButton->setAccessibleDescription(QCoreApplication::translate("RecipesTab", "Show ingredient amounts in grams"));
-    m_percentButton->setAccessibleDescription(QCoreApplication::translate("RecipesTab", "Show ingredient amounts as percentages"));
-    m_baseMixTotalLabel->setAccessibleName(QCoreApplication::translate("RecipesTab", "Current Base Mix total"));
-    m_baseMixTotalLabel->setToolTip(QCoreApplication::translate("RecipesTab", "The current amount and percentage of the Base Mix. Egg System ingredients are "
+    setAccessibleNameIfEmpty(m_gramsButton, RecipesEditorPanel::tr("Grams"), true);
+    setAccessibleNameIfEmpty(m_percentButton, RecipesEditorPanel::tr("Percent"), true);
+    m_gramsButton->setAccessibleDescription(RecipesEditorPanel::tr("Show ingredient amounts in grams"));
+    m_percentButton->setAccessibleDescription(RecipesEditorPanel::tr("Show ingredient amounts as percentages"));
+    m_baseMixTotalLabel->setAccessibleName(RecipesEditorPanel::tr("Current Base Mix total"));
+    m_baseMixTotalLabel->setToolTip(RecipesEditorPanel::tr("The current amount and percentage of the Base Mix. Egg System ingredients are "
                                      "calculated separately."));
 
-    m_createVersionButton->setText(QCoreApplication::translate("RecipesTab", "Create New Version"));
-    m_createVersionButton->setToolTip(QCoreApplication::translate("RecipesTab", "An editable copy of this version becomes the current version; "
+    m_createVersionButton->setText(RecipesEditorPanel::tr("Create New Version"));
+    m_createVersionButton->setToolTip(RecipesEditorPanel::tr("An editable copy of this version becomes the current version; "
                                        "this one stays locked as it is."));
 
-    m_contributionLabel->setText(QCoreApplication::translate("RecipesTab", "Contribution:"));
+    m_contributionLabel->setText(RecipesEditorPanel::tr("Contribution:"));
     {
         const QSignalBlocker blocker(m_contributionMetricCombo);
         // Kept by key: the offered metrics may differ after the refill.
@@ -378,11 +378,11 @@ void RecipesEditorPanel::retranslateIngredientsHost(const QString &effectTitle)
     }
     m_lines->showTitles(effectTitle);
 
-    m_removeIngredientButton->setText(QCoreApplication::translate("RecipesTab", "Remove"));
+    m_removeIngredientButton->setText(RecipesEditorPanel::tr("Remove"));
     // Named apart from the recipe list's "Delete", which reads alike in some languages.
-    m_removeIngredientButton->setAccessibleName(QCoreApplication::translate("RecipesTab", "Remove ingredient"));
-    m_addLabIngredientsButton->setText(QCoreApplication::translate("RecipesTab", "Add Ingredients to Inventory"));
-    m_addLabIngredientsButton->setToolTip(QCoreApplication::translate("RecipesTab", "Create missing Inventory rows for ingredients in this Lab recipe "
+    m_removeIngredientButton->setAccessibleName(RecipesEditorPanel::tr("Remove ingredient"));
+    m_addLabIngredientsButton->setText(RecipesEditorPanel::tr("Add Ingredients to Inventory"));
+    m_addLabIngredientsButton->setToolTip(RecipesEditorPanel::tr("Create missing Inventory rows for ingredients in this Lab recipe "
                                            "(quantity starts at zero). Existing inventory items are left unchanged."));
 
     m_scoreColumn->retranslate();
@@ -394,7 +394,7 @@ void RecipesEditorPanel::showAmountModes(bool readOnly, double baseMix_gPerKg)
     m_percentButton->setEnabled(!readOnly);
     QString tip;
     if (!readOnly && baseMix_gPerKg <= 1e-12)
-        tip = QCoreApplication::translate("RecipesTab",
+        tip = RecipesEditorPanel::tr(
                                           "Percentages are relative to dry + flavour ingredients. With no mass there "
                                           "yet, values show as 0 until you add amounts.");
     m_percentButton->setToolTip(tip);
@@ -404,13 +404,13 @@ void RecipesEditorPanel::showRecipeEmptyState(const RecipeVersion *version, bool
 {
     UiEmptyStateContent content;
     if (!version && listHasRows) {
-        content.title = QCoreApplication::translate("RecipesTab", "Select a recipe");
-        content.description = QCoreApplication::translate(
-            "RecipesTab", "Choose a recipe to view its ingredients, diagnosis and production controls.");
+        content.title = RecipesEditorPanel::tr("Select a recipe");
+        content.description = RecipesEditorPanel::tr(
+            "Choose a recipe to view its ingredients, diagnosis and production controls.");
     } else if (version && version->items.isEmpty()) {
-        content.title = QCoreApplication::translate("RecipesTab", "No ingredients in this recipe");
+        content.title = RecipesEditorPanel::tr("No ingredients in this recipe");
         content.description =
-            QCoreApplication::translate("RecipesTab", "Add ingredients from Catalog or Inventory to begin the formulation.");
+            RecipesEditorPanel::tr("Add ingredients from Catalog or Inventory to begin the formulation.");
     }
     if (content.title.isEmpty()) {
         m_recipeTableEmptyState->clear();

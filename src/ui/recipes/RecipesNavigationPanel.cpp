@@ -28,8 +28,8 @@
 namespace {
 
 const char *const kGreyNoteStyle = "color: gray; font-size: 11px;";
-const char *const kLabTestOnlyTip =
-    QT_TRANSLATE_NOOP("RecipesTab", "Recipe Lab recipes are test-only. Save as My Recipe before production actions.");
+const char *const kLabTestOnlyTip = QT_TRANSLATE_NOOP(
+    "RecipesNavigationPanel", "Recipe Lab recipes are test-only. Save as My Recipe before production actions.");
 // Room kept above and below a focused widget scrolled into view.
 constexpr int kFocusMargin_px = 12;
 
@@ -263,42 +263,42 @@ RecipesNavigationPanel::RecipesNavigationPanel(QWidget *parent)
 
 void RecipesNavigationPanel::retranslate()
 {
-    setAccessibleName(QCoreApplication::translate("RecipesTab", "Recipe navigation"));
-    m_recipeList->setAccessibleName(QCoreApplication::translate("RecipesTab", "Recipe list"));
-    m_guidedBuilderButton->setText(QCoreApplication::translate("RecipesTab", "Guided Builder"));
-    m_guidedBuilderButton->setToolTip(QCoreApplication::translate("RecipesTab", "Open the guided recipe strategy builder."));
-    m_newRecipeButton->setText(QCoreApplication::translate("RecipesTab", "New"));
-    m_renameRecipeButton->setText(QCoreApplication::translate("RecipesTab", "Rename"));
-    m_deleteRecipeButton->setText(QCoreApplication::translate("RecipesTab", "Delete"));
-    m_deleteRecipeButton->setToolTip(QCoreApplication::translate("RecipesTab", "Delete entire recipe (all versions)"));
+    setAccessibleName(RecipesNavigationPanel::tr("Recipe navigation"));
+    m_recipeList->setAccessibleName(RecipesNavigationPanel::tr("Recipe list"));
+    m_guidedBuilderButton->setText(RecipesNavigationPanel::tr("Guided Builder"));
+    m_guidedBuilderButton->setToolTip(RecipesNavigationPanel::tr("Open the guided recipe strategy builder."));
+    m_newRecipeButton->setText(RecipesNavigationPanel::tr("New"));
+    m_renameRecipeButton->setText(RecipesNavigationPanel::tr("Rename"));
+    m_deleteRecipeButton->setText(RecipesNavigationPanel::tr("Delete"));
+    m_deleteRecipeButton->setToolTip(RecipesNavigationPanel::tr("Delete entire recipe (all versions)"));
     // "Delete" and the table's "Remove" read alike in some languages ("Usuń", "Verwijderen"):
     // a screen reader says which is which.
-    m_deleteRecipeButton->setAccessibleName(QCoreApplication::translate("RecipesTab", "Delete recipe"));
-    m_exportRecipeButton->setText(QCoreApplication::translate("RecipesTab", "Export Recipe"));
-    m_importRecipeButton->setText(QCoreApplication::translate("RecipesTab", "Import Recipe"));
-    m_notesButton->setText(QCoreApplication::translate("RecipesTab", "Notes"));
-    m_exportProductionSheetButton->setText(QCoreApplication::translate("RecipesTab", "Export Production Sheet"));
+    m_deleteRecipeButton->setAccessibleName(RecipesNavigationPanel::tr("Delete recipe"));
+    m_exportRecipeButton->setText(RecipesNavigationPanel::tr("Export Recipe"));
+    m_importRecipeButton->setText(RecipesNavigationPanel::tr("Import Recipe"));
+    m_notesButton->setText(RecipesNavigationPanel::tr("Notes"));
+    m_exportProductionSheetButton->setText(RecipesNavigationPanel::tr("Export Production Sheet"));
     m_exportProductionSheetButton->setToolTip(actionTip(ActionTooltipKind::ExportProductionSheet));
-    m_exportPdfButton->setText(QCoreApplication::translate("RecipesTab", "Export PDF"));
-    m_exportPdfButton->setToolTip(QCoreApplication::translate("RecipesTab", "Export a print-ready production sheet as PDF."));
-    m_saveAsMyRecipeButton->setText(QCoreApplication::translate("RecipesTab", "Save as My Recipe"));
-    m_saveAsMyRecipeButton->setToolTip(QCoreApplication::translate("RecipesTab", "Create a saved recipe in My Recipes from this Lab formulation. This does "
+    m_exportPdfButton->setText(RecipesNavigationPanel::tr("Export PDF"));
+    m_exportPdfButton->setToolTip(RecipesNavigationPanel::tr("Export a print-ready production sheet as PDF."));
+    m_saveAsMyRecipeButton->setText(RecipesNavigationPanel::tr("Save as My Recipe"));
+    m_saveAsMyRecipeButton->setToolTip(RecipesNavigationPanel::tr("Create a saved recipe in My Recipes from this Lab formulation. This does "
                                         "not record production or consume inventory."));
-    m_saveAsMyRecipeButton->setAccessibleName(QCoreApplication::translate("RecipesTab", "Save as My Recipe"));
+    m_saveAsMyRecipeButton->setAccessibleName(RecipesNavigationPanel::tr("Save as My Recipe"));
     m_saveAsMyRecipeButton->setAccessibleDescription(m_saveAsMyRecipeButton->toolTip());
-    m_recipeList->setHorizontalHeaderLabels({QCoreApplication::translate("RecipesTab", "Recipes")});
+    m_recipeList->setHorizontalHeaderLabels({RecipesNavigationPanel::tr("Recipes")});
 
-    m_versionTitleLabel->setText(QCoreApplication::translate("RecipesTab", "Version"));
-    m_historyButton->setText(QCoreApplication::translate("RecipesTab", "History"));
-    m_historyButton->setToolTip(QCoreApplication::translate("RecipesTab", "Browse version history, compare, and restore"));
-    m_backToCurrentButton->setText(QCoreApplication::translate("RecipesTab", "Back to Current"));
-    m_backToCurrentButton->setToolTip(QCoreApplication::translate("RecipesTab", "Return to the editable current version"));
-    m_lockButton->setText(QCoreApplication::translate("RecipesTab", "Lock"));
+    m_versionTitleLabel->setText(RecipesNavigationPanel::tr("Version"));
+    m_historyButton->setText(RecipesNavigationPanel::tr("History"));
+    m_historyButton->setToolTip(RecipesNavigationPanel::tr("Browse version history, compare, and restore"));
+    m_backToCurrentButton->setText(RecipesNavigationPanel::tr("Back to Current"));
+    m_backToCurrentButton->setToolTip(RecipesNavigationPanel::tr("Return to the editable current version"));
+    m_lockButton->setText(RecipesNavigationPanel::tr("Lock"));
     m_lockButton->setToolTip(actionTip(ActionTooltipKind::LockVersion));
-    m_deleteVersionButton->setToolTip(QCoreApplication::translate("RecipesTab", "Delete the selected version only"));
+    m_deleteVersionButton->setToolTip(RecipesNavigationPanel::tr("Delete the selected version only"));
     syncVersionButtonsLayout();
     m_goalProfileLabel->setToolTip(GoalProfile::selectorHelpText());
-    m_labRecipeLabel->setText(QCoreApplication::translate("RecipesTab", "Lab Recipe"));
+    m_labRecipeLabel->setText(RecipesNavigationPanel::tr("Lab Recipe"));
 }
 
 void RecipesNavigationPanel::connectActions()
@@ -341,20 +341,20 @@ void RecipesNavigationPanel::showWorkspace(bool lab, bool hasVersion)
     for (QPushButton *button : {m_exportRecipeButton, m_importRecipeButton}) {
         button->setVisible(!lab);
         button->setEnabled(!lab);
-        button->setToolTip(lab ? QCoreApplication::translate("RecipesTab", kLabTestOnlyTip) : QString());
+        button->setToolTip(lab ? RecipesNavigationPanel::tr(kLabTestOnlyTip) : QString());
     }
     m_saveAsMyRecipeButton->setVisible(lab);
     setActionAvailability(m_saveAsMyRecipeButton, lab && hasVersion,
-                          QCoreApplication::translate("RecipesTab", "Create a saved recipe in My Recipes from this Lab "
+                          RecipesNavigationPanel::tr("Create a saved recipe in My Recipes from this Lab "
                                                                     "formulation. This does not record production or "
                                                                     "consume inventory."),
-                          lab ? QCoreApplication::translate("RecipesTab", "Open a Lab recipe before saving it to My Recipes.")
-                              : QCoreApplication::translate("RecipesTab", "Switch to Recipe Lab to use Save as My Recipe."));
+                          lab ? RecipesNavigationPanel::tr("Open a Lab recipe before saving it to My Recipes.")
+                              : RecipesNavigationPanel::tr("Switch to Recipe Lab to use Save as My Recipe."));
     m_guidedBuilderButton->setVisible(lab);
     setActionAvailability(m_guidedBuilderButton, lab,
-                          QCoreApplication::translate("RecipesTab",
+                          RecipesNavigationPanel::tr(
                                                       "Open Guided Builder to explore formulation options in Recipe Lab."),
-                          QCoreApplication::translate("RecipesTab", "Switch to Recipe Lab to use Guided Builder."));
+                          RecipesNavigationPanel::tr("Switch to Recipe Lab to use Guided Builder."));
     m_newRecipeButton->setVisible(!lab);
     m_recipeList->setVisible(!lab);
     m_labRecipeLabel->setVisible(lab);
@@ -371,17 +371,17 @@ void RecipesNavigationPanel::showListEmptyState(bool lab, bool listEmpty)
     }
     UiEmptyStateContent content;
     if (lab) {
-        content.title = QCoreApplication::translate("RecipesTab", "Recipe Lab is empty");
-        content.description = QCoreApplication::translate(
-            "RecipesTab", "Start a temporary formulation or use Guided Builder before saving it to My Recipes.");
-        content.primaryText = QCoreApplication::translate("RecipesTab", "Start Recipe");
-        content.secondaryText = QCoreApplication::translate("RecipesTab", "Guided Builder");
+        content.title = RecipesNavigationPanel::tr("Recipe Lab is empty");
+        content.description = RecipesNavigationPanel::tr(
+            "Start a temporary formulation or use Guided Builder before saving it to My Recipes.");
+        content.primaryText = RecipesNavigationPanel::tr("Start Recipe");
+        content.secondaryText = RecipesNavigationPanel::tr("Guided Builder");
     } else {
-        content.title = QCoreApplication::translate("RecipesTab", "No saved recipes");
+        content.title = RecipesNavigationPanel::tr("No saved recipes");
         content.description =
-            QCoreApplication::translate("RecipesTab", "Create a recipe or import one to begin working in My Recipes.");
-        content.primaryText = QCoreApplication::translate("RecipesTab", "New Recipe");
-        content.secondaryText = QCoreApplication::translate("RecipesTab", "Import Recipe");
+            RecipesNavigationPanel::tr("Create a recipe or import one to begin working in My Recipes.");
+        content.primaryText = RecipesNavigationPanel::tr("New Recipe");
+        content.secondaryText = RecipesNavigationPanel::tr("Import Recipe");
     }
     content.primaryVisible = true;
     content.primaryEnabled = true;
@@ -391,8 +391,8 @@ void RecipesNavigationPanel::showListEmptyState(bool lab, bool listEmpty)
 
 void RecipesNavigationPanel::showVersionLocked(bool locked)
 {
-    m_lockButton->setText(locked ? QCoreApplication::translate("RecipesTab", "Unlock")
-                                 : QCoreApplication::translate("RecipesTab", "Lock"));
+    m_lockButton->setText(locked ? RecipesNavigationPanel::tr("Unlock")
+                                 : RecipesNavigationPanel::tr("Lock"));
     syncVersionButtonsLayout();
 }
 
@@ -491,7 +491,7 @@ void RecipesNavigationPanel::showLabRecipes(const QStringList &names, int picked
         for (int row = 0; row < names.size(); ++row)
             m_labRecipeSelector->addItem(names.at(row), row);
         if (names.isEmpty())
-            m_labRecipeSelector->addItem(QCoreApplication::translate("RecipesTab", "No lab recipes"));
+            m_labRecipeSelector->addItem(RecipesNavigationPanel::tr("No lab recipes"));
         m_labRecipeSelector->setEnabled(!names.isEmpty());
     }
     showPickedLabRecipe(pickedRow);

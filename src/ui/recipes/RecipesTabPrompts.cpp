@@ -10,6 +10,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace {
+struct RecipesTabPromptsText
+{
+    Q_DECLARE_TR_FUNCTIONS(RecipesTabPrompts)
+};
+} // namespace
+
 RecipesTabPrompts RecipesTabPrompts::modalOver(QWidget *parent)
 {
     RecipesTabPrompts prompts;
@@ -35,7 +42,7 @@ RecipesTabPrompts RecipesTabPrompts::modalOver(QWidget *parent)
         usePlainText(box);
         QPushButton *accept = box.addButton(acceptLabel, QMessageBox::AcceptRole);
         // The button keeps the tab's translation context it was written in.
-        box.addButton(QCoreApplication::translate("RecipesTab", "Cancel"), QMessageBox::RejectRole);
+        box.addButton(RecipesTabPromptsText::tr("Cancel"), QMessageBox::RejectRole);
         box.setDefaultButton(accept);
         box.exec();
         return box.clickedButton() == accept;

@@ -13,6 +13,11 @@
 
 namespace {
 
+struct RecipesWorkspacePanelsText
+{
+    Q_DECLARE_TR_FUNCTIONS(RecipesWorkspacePanels)
+};
+
 struct ToggleTexts
 {
     const char *hide;
@@ -23,20 +28,22 @@ struct ToggleTexts
 };
 
 const ToggleTexts kAnalysisTexts{
-    QT_TRANSLATE_NOOP("RecipesTab", "Hide analysis"), QT_TRANSLATE_NOOP("RecipesTab", "Analysis panel expanded"),
-    QT_TRANSLATE_NOOP("RecipesTab", "Show analysis"),
-    QT_TRANSLATE_NOOP("RecipesTab", "Widen the workspace to show analysis"),
-    QT_TRANSLATE_NOOP("RecipesTab", "Analysis panel collapsed")};
+    QT_TRANSLATE_NOOP("RecipesWorkspacePanels", "Hide analysis"),
+    QT_TRANSLATE_NOOP("RecipesWorkspacePanels", "Analysis panel expanded"),
+    QT_TRANSLATE_NOOP("RecipesWorkspacePanels", "Show analysis"),
+    QT_TRANSLATE_NOOP("RecipesWorkspacePanels", "Widen the workspace to show analysis"),
+    QT_TRANSLATE_NOOP("RecipesWorkspacePanels", "Analysis panel collapsed")};
 
 const ToggleTexts kNavigationTexts{
-    QT_TRANSLATE_NOOP("RecipesTab", "Hide navigation"), QT_TRANSLATE_NOOP("RecipesTab", "Navigation panel expanded"),
-    QT_TRANSLATE_NOOP("RecipesTab", "Show navigation"),
-    QT_TRANSLATE_NOOP("RecipesTab", "Widen the workspace to show navigation"),
-    QT_TRANSLATE_NOOP("RecipesTab", "Navigation panel collapsed")};
+    QT_TRANSLATE_NOOP("RecipesWorkspacePanels", "Hide navigation"),
+    QT_TRANSLATE_NOOP("RecipesWorkspacePanels", "Navigation panel expanded"),
+    QT_TRANSLATE_NOOP("RecipesWorkspacePanels", "Show navigation"),
+    QT_TRANSLATE_NOOP("RecipesWorkspacePanels", "Widen the workspace to show navigation"),
+    QT_TRANSLATE_NOOP("RecipesWorkspacePanels", "Navigation panel collapsed")};
 
 QString trTab(const char *text)
 {
-    return QCoreApplication::translate("RecipesTab", text);
+    return RecipesWorkspacePanelsText::tr(text);
 }
 
 void updateToggle(QAbstractButton *button, bool visible, bool showable, const ToggleTexts &texts)

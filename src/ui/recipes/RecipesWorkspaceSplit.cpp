@@ -249,20 +249,20 @@ void RecipesWorkspaceSplit::confirmReset(const RecipesTabPrompts &prompts)
 {
     const bool lab = m_workbench && m_workbench->selection().workspace() == RecipeWorkspace::RecipeLab;
     UiDestructiveConfirmation confirmation;
-    confirmation.title = QCoreApplication::translate("RecipesTab", "Reset Layout");
-    confirmation.question = QCoreApplication::translate("RecipesTab", "Reset the Recipes workspace layout?");
-    confirmation.impact = lab ? QCoreApplication::translate(
-                                    "RecipesTab", "This resets the active Recipe Lab layout only. Recipe data is not changed.")
-                              : QCoreApplication::translate(
-                                    "RecipesTab", "This resets the active My Recipes layout only. Recipe data is not changed.");
-    confirmation.confirmLabel = QCoreApplication::translate("RecipesTab", "Reset Layout");
-    confirmation.cancelLabel = QCoreApplication::translate("RecipesTab", "Cancel");
+    confirmation.title = RecipesWorkspaceSplit::tr("Reset Layout");
+    confirmation.question = RecipesWorkspaceSplit::tr("Reset the Recipes workspace layout?");
+    confirmation.impact = lab ? RecipesWorkspaceSplit::tr(
+                                    "This resets the active Recipe Lab layout only. Recipe data is not changed.")
+                              : RecipesWorkspaceSplit::tr(
+                                    "This resets the active My Recipes layout only. Recipe data is not changed.");
+    confirmation.confirmLabel = RecipesWorkspaceSplit::tr("Reset Layout");
+    confirmation.cancelLabel = RecipesWorkspaceSplit::tr("Cancel");
     if (!prompts.confirm || !prompts.confirm(confirmation))
         return;
     reset();
     emit layoutReset();
     if (prompts.toast)
-        prompts.toast(QCoreApplication::translate("RecipesTab", "Layout Reset"), ToastWidget::Success);
+        prompts.toast(RecipesWorkspaceSplit::tr("Layout Reset"), ToastWidget::Success);
 }
 
 void RecipesWorkspaceSplit::reset()

@@ -232,7 +232,7 @@ void ReferenceProfilePanel::retranslateUi()
         tr("This profile is a comparison target, not a recipe. QVN will not change your recipe automatically."));
     m_advisoryLabel->setToolTip(advisory);
     m_clearButton->setText(tr("Clear profile"));
-    m_libraryButton->setText(QCoreApplication::translate("ReferenceProfileLibrary", "Reference Profile Library"));
+    m_libraryButton->setText(ReferenceProfilePanel::tr("Reference Profile Library"));
     m_reviewUpdateButton->setText(tr("Review update"));
     m_useSuggestionButton->setText(tr("Use suggestion"));
 }

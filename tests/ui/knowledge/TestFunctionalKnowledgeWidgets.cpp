@@ -490,9 +490,11 @@ void TestFunctionalKnowledgeWidgets::languageChangeRefillsDialog()
     {
         MarkingTranslator units("IngredientFunctionalKnowledgePlainPresenter");
         MarkingTranslator section("IngredientCatalogFunctionalKnowledgeSection");
+        MarkingTranslator panelTexts("RecipeIngredientKnowledgePanel");
         MarkingTranslator close("MetricExplanation");
         units.install();
         section.install();
+        panelTexts.install();
         close.install();
 
         QCOMPARE(panel->dialog(), dialog);

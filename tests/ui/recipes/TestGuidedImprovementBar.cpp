@@ -93,10 +93,10 @@ void TestGuidedImprovementBar::buttonsReportTheirRequests()
 void TestGuidedImprovementBar::followsLanguageChange()
 {
     GuidedImprovementBar bar;
-    // The buttons are the tab's words; the status is worded by the undo record.
-    MarkingTranslator tabTexts("RecipesTab");
+    // The buttons are the bar's own words; the status is worded by the undo record.
+    MarkingTranslator barTexts("GuidedImprovementBar");
     MarkingTranslator undoTexts("GuidedImprovementUndo");
-    tabTexts.install();
+    barTexts.install();
     undoTexts.install();
     QCOMPARE(bar.findChild<QPushButton *>(QStringLiteral("guidedImprovementKeepButton"))->text(),
              MarkingTranslator::marked(QStringLiteral("Keep Change")));
