@@ -41129,6 +41129,12 @@ Fibra: %3</translation>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="122"/>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="208"/>
+        <source>Functional Knowledge</source>
+        <translation>Conocimiento funcional</translation>
+    </message>
 </context>
 <context>
     <name>RecipeIngredientKnowledgePanel</name>

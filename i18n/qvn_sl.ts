@@ -41283,6 +41283,12 @@ Vlaknine: %3</translation>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="122"/>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="208"/>
+        <source>Functional Knowledge</source>
+        <translation>Funkcionalno znanje</translation>
+    </message>
 </context>
 <context>
     <name>RecipeIngredientKnowledgePanel</name>

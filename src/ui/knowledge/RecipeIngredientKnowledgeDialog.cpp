@@ -11,8 +11,6 @@
 
 namespace {
 
-const char kSectionContext[] = "IngredientCatalogFunctionalKnowledgeSection";
-
 struct UnitTitle
 {
     const char *key;
@@ -121,7 +119,7 @@ RecipeIngredientKnowledgeDialog::RecipeIngredientKnowledgeDialog(QWidget *parent
 
 void RecipeIngredientKnowledgeDialog::setEntry(const RecipeIngredientKnowledgeEntry &entry, bool percentMode)
 {
-    setWindowTitle(QCoreApplication::translate(kSectionContext, "Functional Knowledge"));
+    setWindowTitle(tr("Functional Knowledge"));
     m_title->setText(entryName(entry));
     m_context->setText(amountContext(entry, percentMode));
     m_context->setVisible(!m_context->text().trimmed().isEmpty());
@@ -207,6 +205,6 @@ void RecipeIngredientKnowledgeDialog::rebuildBody(const RecipeIngredientKnowledg
 
 void RecipeIngredientKnowledgeDialog::retranslateUi()
 {
-    setWindowTitle(QCoreApplication::translate(kSectionContext, "Functional Knowledge"));
+    setWindowTitle(tr("Functional Knowledge"));
     m_closeButton->setText(QCoreApplication::translate("MetricExplanation", "Close"));
 }

@@ -489,11 +489,11 @@ void TestFunctionalKnowledgeWidgets::languageChangeRefillsDialog()
 
     {
         MarkingTranslator units("IngredientFunctionalKnowledgePlainPresenter");
-        MarkingTranslator section("IngredientCatalogFunctionalKnowledgeSection");
+        MarkingTranslator dialogTexts("RecipeIngredientKnowledgeDialog");
         MarkingTranslator panelTexts("RecipeIngredientKnowledgePanel");
         MarkingTranslator close("MetricExplanation");
         units.install();
-        section.install();
+        dialogTexts.install();
         panelTexts.install();
         close.install();
 
