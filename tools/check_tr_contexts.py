@@ -30,7 +30,12 @@ Faults:
   context of the class that words and shows it, or the tab's context fills with the
   parts' texts and they lose their translations when a part moves. Name the context after
   the file's own class or main type. A file that defines members of that class (the
-  class's code split across files) declares its own context and passes.
+  class's code split across files) declares its own context and passes;
+- a file translates or marks texts in the context of a QObject class another file defines
+  (`QCoreApplication::translate("RecipesTab", …)` or `QT_TRANSLATE_NOOP("RecipesTab", …)`
+  in a panel the tab holds): the same borrowing as a declared context, by the call. Call
+  the file's own class's tr, or declare a context named after it. A file that defines
+  members of that class passes, as above.
 
 Usage: check_tr_contexts.py [--lupdate PATH] [SRC_DIR]   (default: src beside this script's parent)
 lupdate is taken from --lupdate, then $QVN_LUPDATE, then PATH and Qt 6's usual places.
@@ -211,18 +216,39 @@ def defines_members(code, name):
     return re.search(r"^[A-Za-z_][^;{}()\n]*?\b" + re.escape(name) + r"::~?\w+[ \t]*\(", code, re.M) is not None
 
 
+# A call or mark naming its context by a literal; the name is read from the unmasked text.
+CONTEXT_CALL = re.compile(r"\b(?:QCoreApplication::translate|QT_TRANSLATE(?:_N)?_NOOP3?)[ \t]*\([ \t\n]*\"")
+
+
 def declared_context_faults(src_dir):
     """One fault per Q_DECLARE_TR_FUNCTIONS naming a QObject class that another file
-    defines and whose members the declaring file does not define."""
-    sources = {}
+    defines and whose members the declaring file does not define, and one per such file
+    and class whose context its translate calls or marks name."""
+    sources, texts = {}, {}
     for root, _dirs, files in os.walk(src_dir):
         for name in files:
             if name.endswith(SOURCE_SUFFIXES):
                 path = os.path.join(root, name)
                 with open(path, encoding="utf-8") as handle:
-                    sources[path] = masked(handle.read())
+                    texts[path] = handle.read()
+                sources[path] = masked(texts[path])
     qobjects = qobject_classes(sources)
     faults = []
+    for path, code in sorted(sources.items()):
+        borrowed = {}
+        for match in CONTEXT_CALL.finditer(code):
+            name = re.match(r"(\w+)\"", texts[path][match.end():])
+            owners = qobjects.get(name.group(1)) if name else None
+            if not owners or path in owners or defines_members(code, name.group(1)):
+                continue
+            line = code.count("\n", 0, match.start()) + 1
+            first, count = borrowed.get(name.group(1), (line, 0))
+            borrowed[name.group(1)] = (first, count + 1)
+        for name, (line, count) in sorted(borrowed.items()):
+            owner = os.path.relpath(sorted(qobjects[name])[0], src_dir)
+            faults.append(f"{os.path.relpath(path, src_dir)}:{line}: {count} translate call(s) or mark(s) in the "
+                          f"context of {name}, a QObject class {owner} defines: call this file's own class's tr "
+                          "or declare a context named after it")
     for path, code in sorted(sources.items()):
         for match in DECLARED_CONTEXT.finditer(code):
             name = match.group(1)

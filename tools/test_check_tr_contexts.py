@@ -202,6 +202,40 @@ class CheckTrContextsTest(unittest.TestCase):
                 for fault, text in zip(faults, expected):
                     self.assertTrue(fault.startswith(text), (text, fault))
 
+    def test_a_part_translates_in_its_own_context(self):
+        tab = {"ui/planted/PlantedTab.h": "#pragma once\n\n#include <QWidget>\n\n"
+                                          "class PlantedTab : public QWidget\n{\n    Q_OBJECT\npublic:\n"
+                                          "    void refresh();\n};\n",
+               "ui/planted/PlantedTexts.h": "#pragma once\n\nstruct PlantedTexts\n{\n    int count = 0;\n};\n"}
+
+        def translating(context, more=""):
+            return (more + f'QString planted() {{ return QCoreApplication::translate("{context}", "Planted text"); }}\n'
+                    f'QString second()\n{{\n    return QCoreApplication::translate(\n        "{context}", "Second");\n}}\n')
+
+        marked = 'const char *const kWords[] = {QT_TRANSLATE_NOOP("PlantedTab", "one")};\n'
+        cases = [
+            ("a part translating in its tab's context", "ui/planted/PlantedPart.cpp", translating("PlantedTab"),
+             ["ui/planted/PlantedPart.cpp:4: 2 translate call(s) or mark(s) in the context of PlantedTab, a QObject "
+              "class ui/planted/PlantedTab.h defines"]),
+            ("a part marking a table in its tab's context", "ui/planted/PlantedPart.cpp", marked,
+             ["ui/planted/PlantedPart.cpp:4: 1 translate call(s) or mark(s) in the context of PlantedTab"]),
+            ("a part that only calls the tab", "ui/planted/PlantedPart.cpp",
+             translating("PlantedTab", "void use(PlantedTab *tab)\n{\n    tab->PlantedTab::refresh();\n}\n"),
+             ["ui/planted/PlantedPart.cpp:8: 2 translate call(s) or mark(s) in the context of PlantedTab"]),
+            ("the tab's code split across files", "ui/planted/PlantedTabFiles.cpp",
+             translating("PlantedTab", "void PlantedTab::refresh()\n{\n}\n") + marked, []),
+            ("the part's own context", "ui/planted/PlantedPart.cpp", translating("PlantedPart"), []),
+            ("a class without Q_OBJECT", "ui/planted/PlantedPart.cpp", translating("PlantedTexts"), []),
+            ("a call in a comment", "ui/planted/PlantedPart.cpp",
+             '// QCoreApplication::translate("PlantedTab", "old") was the tab\'s\n' + translating("PlantedPart"), []),
+        ]
+        for name, path, code, expected in cases:
+            with self.subTest(name):
+                faults = self.check_source(code, path, tab)
+                self.assertEqual(len(faults), len(expected), faults)
+                for fault, text in zip(faults, expected):
+                    self.assertTrue(fault.startswith(text), (text, fault))
+
     def test_fault_in_a_copy_of_the_tree_fails(self):
         tmp = tempfile.mkdtemp()
         try:
