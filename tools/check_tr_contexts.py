@@ -33,9 +33,9 @@ Faults:
   class's code split across files) declares its own context and passes;
 - a file translates or marks texts in the context of a QObject class another file defines
   (`QCoreApplication::translate("RecipesTab", …)` or `QT_TRANSLATE_NOOP("RecipesTab", …)`
-  in a panel the tab holds): the same borrowing as a declared context, by the call. Call
-  the file's own class's tr, or declare a context named after it. A file that defines
-  members of that class passes, as above.
+  in a panel the tab holds, or by a constant holding the name): the same borrowing as a
+  declared context, by the call. Call the file's own class's tr, or declare a context
+  named after it. A file that defines members of that class passes, as above.
 
 Usage: check_tr_contexts.py [--lupdate PATH] [SRC_DIR]   (default: src beside this script's parent)
 lupdate is taken from --lupdate, then $QVN_LUPDATE, then PATH and Qt 6's usual places.
@@ -218,6 +218,10 @@ def defines_members(code, name):
 
 # A call or mark naming its context by a literal; the name is read from the unmasked text.
 CONTEXT_CALL = re.compile(r"\b(?:QCoreApplication::translate|QT_TRANSLATE(?:_N)?_NOOP3?)[ \t]*\([ \t\n]*\"")
+# A constant holding a context name (`const char kContext[] = "RecipesTab";`), and a call
+# naming its context by such a constant.
+CONTEXT_CONSTANT = re.compile(r"\bconst\b[^;={}()]*?\b(\w+)[ \t]*(?:\[[ \t]*\])?[ \t]*=[ \t]*\"")
+CONSTANT_CALL = re.compile(r"\bQCoreApplication::translate[ \t]*\([ \t\n]*(\w+)[ \t\n]*,")
 
 
 def declared_context_faults(src_dir):
@@ -236,14 +240,21 @@ def declared_context_faults(src_dir):
     faults = []
     for path, code in sorted(sources.items()):
         borrowed = {}
-        for match in CONTEXT_CALL.finditer(code):
-            name = re.match(r"(\w+)\"", texts[path][match.end():])
+        constants = {}
+        for match in CONTEXT_CONSTANT.finditer(code):
+            value = re.match(r"(\w+)\"[ \t]*;", texts[path][match.end():])
+            if value:
+                constants[match.group(1)] = value.group(1)
+        calls = [(match, re.match(r"(\w+)\"", texts[path][match.end():])) for match in CONTEXT_CALL.finditer(code)]
+        calls += [(match, re.match(r"(\w+)", constants[match.group(1)])) for match in CONSTANT_CALL.finditer(code)
+                  if match.group(1) in constants]
+        for match, name in calls:
             owners = qobjects.get(name.group(1)) if name else None
             if not owners or path in owners or defines_members(code, name.group(1)):
                 continue
             line = code.count("\n", 0, match.start()) + 1
             first, count = borrowed.get(name.group(1), (line, 0))
-            borrowed[name.group(1)] = (first, count + 1)
+            borrowed[name.group(1)] = (min(first, line), count + 1)
         for name, (line, count) in sorted(borrowed.items()):
             owner = os.path.relpath(sorted(qobjects[name])[0], src_dir)
             faults.append(f"{os.path.relpath(path, src_dir)}:{line}: {count} translate call(s) or mark(s) in the "

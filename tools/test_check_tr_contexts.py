@@ -224,7 +224,14 @@ class CheckTrContextsTest(unittest.TestCase):
              ["ui/planted/PlantedPart.cpp:8: 2 translate call(s) or mark(s) in the context of PlantedTab"]),
             ("the tab's code split across files", "ui/planted/PlantedTabFiles.cpp",
              translating("PlantedTab", "void PlantedTab::refresh()\n{\n}\n") + marked, []),
+            ("a part naming its tab's context by a constant", "ui/planted/PlantedPart.cpp",
+             'const char kContext[] = "PlantedTab";\n'
+             'QString planted() { return QCoreApplication::translate(kContext, "Planted text"); }\n',
+             ["ui/planted/PlantedPart.cpp:5: 1 translate call(s) or mark(s) in the context of PlantedTab"]),
             ("the part's own context", "ui/planted/PlantedPart.cpp", translating("PlantedPart"), []),
+            ("a constant naming the part's own context", "ui/planted/PlantedPart.cpp",
+             'constexpr const char *kContext = "PlantedPart";\n'
+             'QString planted() { return QCoreApplication::translate(kContext, "Planted text"); }\n', []),
             ("a class without Q_OBJECT", "ui/planted/PlantedPart.cpp", translating("PlantedTexts"), []),
             ("a call in a comment", "ui/planted/PlantedPart.cpp",
              '// QCoreApplication::translate("PlantedTab", "old") was the tab\'s\n' + translating("PlantedPart"), []),
