@@ -3,7 +3,7 @@
 // Larger catalogs for the benchmarks that must show their cost does not grow with the catalog.
 
 #include "core/Ingredient.h"
-#include "core/InventoryItem.h"
+#include "core/inventory/InventoryItem.h"
 
 #include <QString>
 

@@ -4,8 +4,8 @@
 
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
-#include "core/ProductionProcessObservations.h"
-#include "core/ProductionRecord.h"
+#include "core/production/ProductionProcessObservations.h"
+#include "core/production/ProductionRecord.h"
 #include "production/BatchCommitService.h"
 
 /** The measured cooking method, moisture and finished mass the benchmark logs give run `r`. */

@@ -6,11 +6,11 @@
 // each store grows).
 
 #include "BenchCommit.h"
-#include "core/BatchRecord.h"
 #include "core/Ingredient.h"
-#include "core/InventoryItem.h"
-#include "core/ProductionRecord.h"
 #include "core/RecipeFamily.h"
+#include "core/inventory/InventoryItem.h"
+#include "core/production/BatchRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "inventory/InventoryRecords.h"
 #include "inventory/InventoryService.h"
 #include "storage/BatchHistoryFile.h"

@@ -6,8 +6,8 @@
 #include "analysis/metrics/PropertyContribution.h"
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 #include "catalog/IngredientKeyIndex.h"
 #include "analysis/catalogprep/IngredientResolution.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/RecipeLine.h"
 #include "inventory/RecipeIngredientResolution.h"
 

@@ -3,7 +3,7 @@
 // that produces such a report.
 
 #include "BenchMain.h"
-#include "core/XlsxReader.h"
+#include "core/xlsx/XlsxReader.h"
 #include "inventory/InventoryImport.h"
 #include "inventory/InventorySpreadsheets.h"
 

@@ -5,7 +5,7 @@
 #include "presentation/metricexplanations/MetricExplanationVocabulary.h"
 #include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 
 #include <benchmark/benchmark.h>

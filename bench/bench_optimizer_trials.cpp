@@ -7,7 +7,7 @@
 #include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/results/CatalogRevision.h"
 #include "analysis/results/RecipeCompositionInsight.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/IngredientKeywordTests.h"
 #include "optimizer/OptimizationBaseline.h"

@@ -11,7 +11,7 @@
 #include "analysis/water/MoistureModel.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "catalog/ClassifiedCatalogCsv.h"
 

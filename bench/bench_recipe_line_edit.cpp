@@ -12,10 +12,10 @@
 // when it misses it.
 #include "BenchRatios.h"
 #include "BenchWorkspace.h"
-#include "core/InventoryItem.h"
+#include "core/inventory/InventoryItem.h"
 #include "session/AppSession.h"
-#include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/inventory/RecipeCalculationStamps.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -7,11 +7,11 @@
 #include "BenchKnowledge.h"
 #include "catalog/CatalogConstruction.h"
 #include "catalog/QvnCategoryRegistry.h"
-#include "core/InventoryItem.h"
+#include "core/inventory/InventoryItem.h"
 #include "platform/InstallDataPath.h"
 #include "session/AppSession.h"
-#include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipesTab.h"
+#include "ui/recipes/picker/RecipeIngredientPicker.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QApplication>

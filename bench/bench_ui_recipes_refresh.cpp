@@ -7,7 +7,7 @@
 // every keystroke that is committed and must never wait for the analysis.
 // Under `valgrind --tool=callgrind --collect-atstart=no` the refresh after an
 // amount edit is counted alone (see `CallgrindWindow`).
-#include "workbench/recipes/RecipeLabGuidedHost.h"
+#include "workbench/recipes/improvements/RecipeLabGuidedHost.h"
 #include "BenchWidgets.h"
 #include "CallgrindWindow.h"
 #include "core/AppSettings.h"

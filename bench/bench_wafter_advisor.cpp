@@ -8,7 +8,7 @@
 #include "advisor/wafter/BoilieToWafterAdvisor.h"
 #include "analysis/reanalysis/BoilieWafterCandidate.h"
 #include "advisor/wafter/WafterAdviceExplanations.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <benchmark/benchmark.h>
 

@@ -61,7 +61,7 @@ set(QVN_UNITY_SEPARATE_SOURCES
     compare/RecipeInsightDeltaTable.cpp
     core/RecipeUsagePurpose.cpp
     core/ReferenceProfileSelection.cpp
-    core/XlsxWriter.cpp
+    core/xlsx/XlsxWriter.cpp
     guided/GuidedAdditionSections.cpp
     guided/GuidedItemAmounts.cpp
     guided/GuidedLabCreation.cpp

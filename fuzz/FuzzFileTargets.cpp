@@ -4,8 +4,8 @@
 
 #include "catalog/IngredientPictureFile.h"
 #include "core/CsvText.h"
-#include "core/InventoryItem.h"
-#include "core/XlsxReader.h"
+#include "core/inventory/InventoryItem.h"
+#include "core/xlsx/XlsxReader.h"
 #include "inventory/InventoryImport.h"
 #include "inventory/InventoryRecords.h"
 #include "inventory/InventorySpreadsheets.h"

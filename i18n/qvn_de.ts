@@ -2812,13 +2812,13 @@ Aus einer gesperrten Produktionsversion hergestellt.</translation>
 <context>
     <name>BatchName</name>
     <message>
-        <location filename="../src/core/BatchName.cpp" line="23"/>
+        <location filename="../src/core/production/BatchName.cpp" line="23"/>
         <source>%1, %2</source>
         <comment>a batch: its recipe, the time of its commit</comment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../src/core/BatchName.cpp" line="24"/>
+        <location filename="../src/core/production/BatchName.cpp" line="24"/>
         <source>%1 (%2)</source>
         <comment>a batch named, then its id</comment>
         <translation>%1 (%2)</translation>
@@ -4938,17 +4938,17 @@ Trocken / Flüssig / Aroma ist die physische Form, keine Kategorie.</translation
         <translation>Wirkung einer Zutat analysieren…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="48"/>
+        <location filename="../src/ui/recipes/editor/RecipeTableContextMenu.cpp" line="48"/>
         <source>Analyze removal</source>
         <translation>Entfernen analysieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="50"/>
+        <location filename="../src/ui/recipes/editor/RecipeTableContextMenu.cpp" line="50"/>
         <source>Analyze quantity change</source>
         <translation>Mengenänderung analysieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="52"/>
+        <location filename="../src/ui/recipes/editor/RecipeTableContextMenu.cpp" line="52"/>
         <source>Analyze replacement</source>
         <translation>Ersetzen analysieren</translation>
     </message>
@@ -7712,12 +7712,12 @@ Datei: %2</translation>
 <context>
     <name>GuidedImprovementBar</name>
     <message>
-        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
+        <location filename="../src/ui/recipes/improvements/GuidedImprovementBar.cpp" line="57"/>
         <source>Keep Change</source>
         <translation>Änderung behalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>
+        <location filename="../src/ui/recipes/improvements/GuidedImprovementBar.cpp" line="58"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -13601,43 +13601,43 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
 <context>
     <name>HookbaitPerformanceSummaryWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="117"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="117"/>
         <source>Hookbait Performance</source>
         <translation>Hakenköder-Verhalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
         <source>Buoyancy tendency</source>
         <translation>Auftriebsneigung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="55"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="55"/>
         <source>Model limits</source>
         <translation>Grenzen des Modells</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="83"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="83"/>
         <source>No calibrated target overlay is shown.</source>
         <translation>Es wird keine kalibrierte Zielüberlagerung angezeigt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="88"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="88"/>
         <source>Physics Confidence: %1</source>
         <translation>Physikalische Sicherheit: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
         <translation>Wie stark die Hakenködervorhersage durch explizite oder geschätzte physikalische Daten der Zutaten gestützt ist. Dies ist nicht die Rezeptqualität.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
         <source>Target compatibility: %1</source>
         <translation>Zielverträglichkeit: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="97"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="97"/>
         <source>Target source: %1</source>
         <translation>Zielquelle: %1</translation>
     </message>
@@ -13919,79 +13919,79 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
 <context>
     <name>HookbaitSetupTexts</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="17"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="24"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="46"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="17"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="24"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="46"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="26"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="26"/>
         <source>Weak</source>
         <translation>Schwach</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="28"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="28"/>
         <source>Moderate</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="30"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="30"/>
         <source>Strong</source>
         <translation>Stark</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="32"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="32"/>
         <source>Not applicable</source>
         <translation>Nicht zutreffend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="40"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="40"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="42"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="42"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="44"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="44"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="52"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="52"/>
         <source>Relative buoyancy support</source>
         <translation>Relative Auftriebsunterstützung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="52"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="52"/>
         <source>Predicted lift support</source>
         <translation>Erwartete Auftriebsunterstützung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="65"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="65"/>
         <source>Qualitative prediction only</source>
         <translation>Nur qualitative Vorhersage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="67"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="67"/>
         <source>no hook or diameter model</source>
         <translation>kein Haken- oder Durchmessermodell</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="71"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="71"/>
         <source>Limited ingredient physics data</source>
         <translation>Begrenzte physikalische Zutatendaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="73"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="73"/>
         <source>Most ingredient physics are estimated</source>
         <translation>Die meisten physikalischen Zutatenwerte sind geschätzt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="74"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="74"/>
         <source>Qualitative estimate</source>
         <translation>Qualitative Schätzung</translation>
     </message>
@@ -13999,7 +13999,7 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
 <context>
     <name>HookbaitSetupWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="23"/>
         <source>Explicit: Ingredients with explicit buoyancy-factor or density data.
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
 Missing: Ingredients without usable explicit or accepted inferred physics data.
@@ -14010,94 +14010,94 @@ Fehlend: Zutaten ohne brauchbare explizite oder übernommene abgeleitete physika
 Explizite physikalische Daten können einen Auftriebsfaktor, Dichtedaten oder beides enthalten. Sie sind keine Garantie einer gemessenen Auftriebskraft.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="34"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="34"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
         <translation>Wie stark die Hakenködervorhersage durch explizite oder geschätzte physikalische Daten der Zutaten gestützt ist. Dies ist nicht die Rezeptqualität.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="223"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="77"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="223"/>
         <source>Hookbait Setup</source>
         <translation>Hakenköder-Einrichtung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="78"/>
         <source>Physics evidence</source>
         <translation>Physikalische Belege</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="79"/>
         <source>Prediction limitations</source>
         <translation>Grenzen der Vorhersage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="111"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="111"/>
         <source>Physics Confidence: %1</source>
         <translation>Physikalische Sicherheit: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="125"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="125"/>
         <source>Explicit %1% · Estimated %2% · Missing %3%</source>
         <translation>Explizit %1% · Geschätzt %2% · Fehlend %3%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="133"/>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="220"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="133"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="220"/>
         <source>Evidence unavailable</source>
         <translation>Belege nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="198"/>
         <source>Type: %1</source>
         <translation>Typ: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="199"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="200"/>
         <source>Physics confidence: %1</source>
         <translation>Physikalische Sicherheit: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="201"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="201"/>
         <source>Physics confidence reflects how well the prediction is supported by available ingredient physics data, not recipe quality.</source>
         <translation>Die physikalische Sicherheit gibt wieder, wie gut die Vorhersage durch verfügbare physikalische Daten der Zutaten gestützt ist, nicht die Rezeptqualität.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="204"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="204"/>
         <source>Explicit evidence %1 percent (%2 ingredients)</source>
         <translation>Explizite Belege %1 Prozent (%2 Zutaten)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="207"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="207"/>
         <source>Estimated evidence %1 percent (%2 ingredients)</source>
         <translation>Geschätzte Belege %1 Prozent (%2 Zutaten)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="210"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="210"/>
         <source>Missing evidence %1 percent (%2 ingredients)</source>
         <translation>Fehlende Belege %1 Prozent (%2 Zutaten)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="213"/>
         <source>Ingredients with explicit buoyancy-factor or density data.</source>
         <translation>Zutaten mit expliziten Daten zu Auftriebsfaktor oder Dichte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="214"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="214"/>
         <source>Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
         <translation>Explizite physikalische Daten können einen Auftriebsfaktor, Dichtedaten oder beides enthalten. Sie sind keine Garantie einer gemessenen Auftriebskraft.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="216"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="216"/>
         <source>Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.</source>
         <translation>Zutaten, deren physikalische Stützung aus übernommenen Einstufungen, Schlagwörtern oder exakten Wortregeln abgeleitet ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="218"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="218"/>
         <source>Ingredients without usable explicit or accepted inferred physics data.</source>
         <translation>Zutaten ohne brauchbare explizite oder übernommene abgeleitete physikalische Daten.</translation>
     </message>
@@ -22649,12 +22649,12 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
 <context>
     <name>LiquidContributionDialog</name>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="44"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionDialog.cpp" line="44"/>
         <source>Liquid Contribution</source>
         <translation>Beitrag der Flüssigkeiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="45"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionDialog.cpp" line="45"/>
         <source>Supplier/manufacturer specs are used when available. Other liquid foods use safe catalog fallback assumptions.</source>
         <translation>Angaben von Lieferant/Hersteller werden genutzt, wenn verfügbar. Andere Flüssignahrung nutzt sichere Ersatzannahmen des Katalogs.</translation>
     </message>
@@ -22662,48 +22662,48 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
 <context>
     <name>LiquidContributionPanelWidget</name>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Amount</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Water</source>
         <translation>Wasser</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Dry matter</source>
         <translation>Trockenmasse</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Source</source>
         <translation>Quelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="113"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="113"/>
         <source>%1 ml</source>
         <translation>%1 ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="114"/>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="115"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="114"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="115"/>
         <source>%1 g</source>
         <translation>%1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="124"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="124"/>
         <source>Δ vs 70/30 fallback: water %1 g, dry matter %2 g</source>
         <translation>Δ gegenüber Ersatzwert 70/30: Wasser %1 g, Trockenmasse %2 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="134"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="134"/>
         <source>Total liquid: %1 ml
 Estimated water from liquids: %2 g
 Estimated dry matter from liquids: %3 g
@@ -22719,12 +22719,12 @@ Flüssigkeiten mit Ersatzwert: %5</translation>
 <context>
     <name>LiquidJarDialog</name>
     <message>
-        <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="60"/>
+        <location filename="../src/ui/recipes/water/LiquidJarDialog.cpp" line="60"/>
         <source>Liquid Jar</source>
         <translation>Flüssigkeitsglas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="61"/>
+        <location filename="../src/ui/recipes/water/LiquidJarDialog.cpp" line="61"/>
         <source>Buoyancy Behavior</source>
         <translation>Auftriebsverhalten</translation>
     </message>
@@ -23644,27 +23644,27 @@ Quorvane muss jetzt neu starten, um die wiederhergestellten Daten zu laden.</num
 <context>
     <name>ManagedExportDialog</name>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="75"/>
         <source>Folder:</source>
         <translation>Ordner:</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="76"/>
         <source>File name:</source>
         <translation>Dateiname:</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="77"/>
         <source>Files are saved only inside the Quorvane folder.</source>
         <translation>Dateien werden nur im Quorvane-Ordner gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="78"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="78"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="125"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="125"/>
         <source>The destination path is outside the managed folder.</source>
         <translation>Der Zielpfad liegt außerhalb des verwalteten Ordners.</translation>
     </message>
@@ -23672,29 +23672,29 @@ Quorvane muss jetzt neu starten, um die wiederhergestellten Daten zu laden.</num
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="71"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="71"/>
         <source>The export folder could not be created.</source>
         <translation>Der Exportordner konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="92"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="92"/>
         <source>Export completed successfully.</source>
         <translation>Export erfolgreich abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="93"/>
         <source>Saved to:
 %1</source>
         <translation>Gespeichert unter:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="94"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="94"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="105"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23709,58 +23709,58 @@ Pfad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="175"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="185"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="195"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="175"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="185"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="195"/>
         <source>Import Failed</source>
         <translation>Import fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="196"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="196"/>
         <source>The selected file could not be imported.</source>
         <translation>Die gewählte Datei konnte nicht importiert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="194"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="194"/>
         <source>Existing data was not changed.</source>
         <translation>Die vorhandenen Daten wurden nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="198"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="198"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Prüfen Sie, ob die Datei ein unterstütztes Format hat, und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="200"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="200"/>
         <source>Managed file:
 %1</source>
         <translation>Verwaltete Datei:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="12"/>
         <source>File Already Exists</source>
         <translation>Datei existiert bereits</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="13"/>
         <source>A file with this name already exists:
 %1</source>
         <translation>Eine Datei mit diesem Namen existiert bereits:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="14"/>
         <source>Replace it, save with a new name, or cancel?</source>
         <translation>Ersetzen, unter neuem Namen speichern oder abbrechen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="15"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="15"/>
         <source>Replace</source>
         <translation>Ersetzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="16"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="16"/>
         <source>Save with new name</source>
         <translation>Unter neuem Namen speichern</translation>
     </message>
@@ -26491,7 +26491,7 @@ Zielquelle: %6
 <context>
     <name>MixBalanceBar</name>
     <message>
-        <location filename="../src/ui/recipes/MixBalanceBar.cpp" line="87"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceBar.cpp" line="87"/>
         <source>Mix Balance shows the recipe profile/balance level for this dimension. It is not an overall pass/fail verdict.</source>
         <translation>Das Mixgleichgewicht zeigt die Profil-/Gleichgewichtsstufe des Rezepts für diese Dimension. Es ist kein Gesamturteil mit Bestanden/Nicht bestanden.</translation>
     </message>
@@ -26616,47 +26616,47 @@ Zielquelle: %6
 <context>
     <name>NotesEditorDialog</name>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="99"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="99"/>
         <source>This version is locked (production-approved), so its notes are read-only. Create a new version to change them.</source>
         <translation>Diese Version ist gesperrt (für die Produktion freigegeben), daher sind ihre Notizen schreibgeschützt. Legen Sie eine neue Version an, um sie zu ändern.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="102"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="102"/>
         <source>This is a historical version, so its notes are read-only. Return to the current version to change them.</source>
         <translation>Dies ist eine historische Version, daher sind ihre Notizen schreibgeschützt. Kehren Sie zur aktuellen Version zurück, um sie zu ändern.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="119"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="119"/>
         <source>Recipe Notes</source>
         <translation>Rezeptnotizen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="120"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="120"/>
         <source>Recipe:</source>
         <translation>Rezept:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="121"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="121"/>
         <source>Add notes about this recipe (strategy, usage, results...)</source>
         <translation>Notizen zu diesem Rezept hinzufügen (Strategie, Verwendung, Ergebnisse...)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="122"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="122"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="135"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="135"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="125"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="125"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
@@ -27858,27 +27858,27 @@ Sie bleibt erhalten und wird beim nächsten Start abgeschlossen.</translation>
 <context>
     <name>PopupJarSimulation</name>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="56"/>
         <source>High lift</source>
         <translation>Hoher Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="58"/>
         <source>Strong lift</source>
         <translation>Starker Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="60"/>
         <source>Moderate lift</source>
         <translation>Mittlerer Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="61"/>
         <source>Low lift</source>
         <translation>Geringer Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="66"/>
         <source>Status: %1 (~%2 h in water)</source>
         <translation>Status: %1 (~%2 h im Wasser)</translation>
     </message>
@@ -34650,53 +34650,53 @@ Flüssigkeitsmenge: %2 %
 <context>
     <name>RecipeBatchPanel</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="103"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="103"/>
         <source>Scale factor: %1x</source>
         <translation>Skalierungsfaktor: %1x</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="123"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="123"/>
         <source>Batch Scaling</source>
         <translation>Skalieren von Chargen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="124"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="124"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
         <translation>Vorschau der Zutaten- und Flüssigkeitsmengen für die gewählte Zielchargengröße. Nutzen Sie den Reiter Chargen zum Vorbereiten und Charge buchen für das Produktionsprotokoll.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="129"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="129"/>
         <source> kg</source>
         <translation> kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="131"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="131"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
         <translation>Vorschau der Zielchargengröße. Eine Änderung dieses Werts erfasst keine Produktion.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="133"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="133"/>
         <source>Target hydration</source>
         <translation>Zielbefeuchtung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="137"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="137"/>
         <source>Liquid Contribution</source>
         <translation>Beitrag der Flüssigkeiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="139"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Geschätztes Flüssigkeitswasser und Trockenmassebeitrag ansehen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="140"/>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="141"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="140"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="141"/>
         <source>View Liquid Jar</source>
         <translation>Flüssigkeitsglas anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="143"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="143"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Das Flüssigkeitsglas für dieses Hakenköderrezept öffnen.</translation>
     </message>
@@ -35863,8 +35863,8 @@ Flüssigkeitsmenge: %2 %
 <context>
     <name>RecipeCharacterSource</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="95"/>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="96"/>
+        <location filename="../src/workbench/recipes/display/RecipeCharacterSource.cpp" line="95"/>
+        <location filename="../src/workbench/recipes/display/RecipeCharacterSource.cpp" line="96"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -37965,7 +37965,7 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="91"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="134"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
         <translation>Struktur</translation>
     </message>
@@ -37999,7 +37999,7 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="99"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="128"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
         <translation>Auslaugung</translation>
     </message>
@@ -38031,13 +38031,13 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
         <translation>Verdaulichkeitsindex</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Fett- &amp; Öllast</translation>
     </message>
@@ -38237,13 +38237,13 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
         <translation>Warum dieser Vorschlag?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="64"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="69"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="64"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="69"/>
         <source>Mix balance</source>
         <translation>Mixgleichgewicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="65"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="65"/>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
         <translation>Das Mixgleichgewicht zeigt das Rezeptprofil über Struktur, Auslaugung, Verdaulichkeitsindex und Fett- &amp; Öllast. Farbige Abschnitte zeigen die relative Profilstufe — kein Gesamturteil mit Bestanden/Nicht bestanden.</translation>
     </message>
@@ -38313,45 +38313,45 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
 <context>
     <name>RecipeDiagnosticsStrip</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="14"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Wählen Sie ein Rezept mit Diagnosedetails, um den Bericht zu öffnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="16"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="16"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
         <translation>Den vollständigen Diagnosebericht öffnen. Das Rezept wird dadurch nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="18"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="18"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Prüfen Sie die vorgeschlagenen Rezeptanpassungen, bevor Sie eine Änderung anwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="20"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="20"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Wählen Sie ein Rezept, um Verbesserungen zu prüfen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="113"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="114"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="113"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="114"/>
         <source>Recipe Diagnostics</source>
         <translation>Rezeptdiagnose</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="115"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="115"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
         <translation>Zusammenfassung der Diagnosebefunde. Nutzen Sie Ausführliche Diagnose anzeigen für den vollständigen Bericht oder Verbessern, um vorgeschlagene Anpassungen zu prüfen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="118"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="119"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="118"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="119"/>
         <source>View Detailed Diagnostics</source>
         <translation>Ausführliche Diagnose anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="121"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="120"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="121"/>
         <source>Improve</source>
         <translation>Verbessern</translation>
     </message>
@@ -38359,58 +38359,58 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
 <context>
     <name>RecipeEditor</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="78"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="212"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="78"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="212"/>
         <source>No recipe version is open for editing.</source>
         <translation>Keine Rezeptversion ist zum Bearbeiten geöffnet.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="84"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="228"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="84"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="228"/>
         <source>This is an earlier version, kept as it was. Switch to the active version to make changes.</source>
         <translation>Dies ist eine frühere Version und bleibt, wie sie war. Wechseln Sie zur aktiven Version, um Änderungen vorzunehmen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="88"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="88"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Diese Version ist gesperrt. Entsperren Sie sie oder legen Sie eine neue Version an, um Änderungen anzuwenden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="103"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="128"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="103"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="128"/>
         <source>That ingredient is no longer in the recipe.</source>
         <translation>Diese Zutat ist nicht mehr im Rezept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="106"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="106"/>
         <source>An amount must be a number; the previous value is kept.</source>
         <translation>Eine Menge muss eine Zahl sein; der bisherige Wert bleibt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="109"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="118"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="173"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="192"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="109"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="118"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="173"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="192"/>
         <source>An amount cannot be below zero; the previous value is kept.</source>
         <translation>Eine Menge kann nicht unter null liegen; der bisherige Wert bleibt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="137"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="137"/>
         <source>The egg count must be a number of 0 or more.</source>
         <translation>Die Eierzahl muss eine Zahl von 0 oder mehr sein.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="146"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="146"/>
         <source>The extra water must be a number of 0 ml or more.</source>
         <translation>Das Zusatzwasser muss eine Zahl von 0 ml oder mehr sein.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="208"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="208"/>
         <source>A recipe needs a name.</source>
         <translation>Ein Rezept braucht einen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="28"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="28"/>
         <source>The change could not be stored; the recipe is kept as it was.</source>
         <translation>Die Änderung konnte nicht gespeichert werden; das Rezept bleibt, wie es war.</translation>
     </message>
@@ -38418,198 +38418,198 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
 <context>
     <name>RecipeEggSourceWidget</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="291"/>
         <source>Egg system</source>
         <translation>Eisystem</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="292"/>
         <source>Egg source</source>
         <translation>Eiquelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="293"/>
         <source>Egg source review needed</source>
         <translation>Eiquelle prüfen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="294"/>
         <source>Confirm Mixed</source>
         <translation>Gemischt bestätigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="295"/>
         <source>Review ingredients</source>
         <translation>Zutaten prüfen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="296"/>
         <source>Change mode to Mixed</source>
         <translation>Modus auf Gemischt ändern</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="297"/>
         <source>Change mode to Fresh eggs</source>
         <translation>Modus auf Frische Eier ändern</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="298"/>
         <source>Change mode to Whole egg powder</source>
         <translation>Modus auf Volleipulver ändern</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="299"/>
         <source>Set fresh eggs to zero</source>
         <translation>Frische Eier auf null setzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="300"/>
         <source>Focus egg ingredients</source>
         <translation>Eizutaten hervorheben</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="301"/>
         <source>Eggs per kg</source>
         <translation>Eier pro kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="302"/>
         <source>Fresh eggs, eggs per kilogram</source>
         <translation>Frische Eier, Eier pro Kilogramm</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="303"/>
         <source>Whole egg powder per kg Base Mix</source>
         <translation>Volleipulver pro kg Basismix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="304"/>
         <source>Recommended reconstitution water</source>
         <translation>Empfohlenes Wasser zum Anrühren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="305"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="305"/>
         <source>Extra water</source>
         <translation>Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="306"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="306"/>
         <source>Extra water, millilitres per kilogram</source>
         <translation>Zusatzwasser, Milliliter pro Kilogramm</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="307"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="307"/>
         <source>Effective egg contribution</source>
         <translation>Wirksamer Eibeitrag</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="313"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="314"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="314"/>
         <source>Fresh eggs</source>
         <translation>Frische Eier</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="315"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="315"/>
         <source>Whole egg powder</source>
         <translation>Volleipulver</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="316"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="316"/>
         <source>Mixed</source>
         <translation>Gemischt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="325"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="325"/>
         <source>Workability recommendation for the WEP portion only. Not applied automatically. Not a shelf-life guarantee.</source>
         <translation>Empfehlung zur Verarbeitbarkeit nur für den VEP-Anteil. Nicht automatisch angewendet. Keine Garantie für die Haltbarkeit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="328"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="328"/>
         <source>WEP water advice only — not auto-applied.</source>
         <translation>Nur Hinweis zum VEP-Wasser — nicht automatisch angewendet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="454"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="454"/>
         <source>%1 g/kg
 %2 egg equivalents%3</source>
         <translation>%1 g/kg
 %2 Eiäquivalente%3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="455"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="455"/>
         <source>Whole egg powder, %1 grams per kilogram, equivalent to %2 eggs</source>
         <translation>Volleipulver, %1 Gramm pro Kilogramm, entspricht %2 Eiern</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="460"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="460"/>
         <source>None present</source>
         <translation>Nicht vorhanden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="461"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="461"/>
         <source>Whole egg powder, none present</source>
         <translation>Volleipulver, nicht vorhanden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="470"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="470"/>
         <source>Egg Compound: %1 g/kg
 %2 compound equivalent</source>
         <translation>Eimischung: %1 g/kg
 %2 Mischungsäquivalent</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="479"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="479"/>
         <source>Albumin: %1 g/kg
 Structural support only</source>
         <translation>Albumin: %1 g/kg
 Nur strukturelle Unterstützung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="487"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="487"/>
         <source>Recommended for WEP: %1 ml/kg</source>
         <translation>Empfohlen für VEP: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="489"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="489"/>
         <source>Recommended reconstitution water, %1 millilitres per kilogram</source>
         <translation>Empfohlenes Wasser zum Anrühren, %1 Milliliter pro Kilogramm</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="491"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="491"/>
         <source>Current extra water: %1 ml/kg</source>
         <translation>Aktuelles Zusatzwasser: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="493"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="493"/>
         <source>Remaining recommendation: %1 ml/kg</source>
         <translation>Verbleibende Empfehlung: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="496"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="496"/>
         <source>Recommendation met</source>
         <translation>Empfehlung erfüllt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="498"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="498"/>
         <source>Manual extra water exceeds the recommendation by %1 ml/kg</source>
         <translation>Das manuelle Zusatzwasser übersteigt die Empfehlung um %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="501"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="501"/>
         <source>Add remaining %1 ml/kg</source>
         <translation>Verbleibende %1 ml/kg hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="503"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="503"/>
         <source>Apply remaining water</source>
         <translation>Verbleibendes Wasser anwenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="515"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="515"/>
         <source>This legacy recipe contains both fresh eggs and a whole-egg replacement. QVN classified it as Mixed. Review the values and confirm the egg source.
 Fresh eggs: %1 /kg
 WEP: %2 g/kg
@@ -38624,12 +38624,12 @@ Zusatzwasser: %4 ml/kg
 Abgeleiteter Modus: Gemischt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="530"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="530"/>
         <source>Source does not match recipe contents. %1</source>
         <translation>Die Quelle passt nicht zum Rezeptinhalt. %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="550"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="550"/>
         <source>Fresh eggs: %1 eggs
 %2 ml workable liquid
 %3 ml true water
@@ -38642,7 +38642,7 @@ Abgeleiteter Modus: Gemischt</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="553"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="553"/>
         <source>
 Whole egg powder:
 %1 g
@@ -38657,7 +38657,7 @@ Volleipulver:
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="556"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="556"/>
         <source>
 Egg Compound: %1 g (%2 eq)
 </source>
@@ -38666,7 +38666,7 @@ Eimischung: %1 g (%2 Äq.)
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="557"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="557"/>
         <source>
 Manual extra water: %1 ml/kg
 Workability uses full fresh egg liquid.
@@ -38679,7 +38679,7 @@ Die Feuchte nutzt das echte Eiwasser.
 Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="562"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="562"/>
         <source>Fresh eggs, %1 eggs per kilogram</source>
         <translation>Frische Eier, %1 Eier pro Kilogramm</translation>
     </message>
@@ -38700,72 +38700,72 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeExchangeFiles</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="44"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="44"/>
         <source>Export Recipe</source>
         <translation>Rezept exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="48"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="48"/>
         <source>Please select a recipe to export.</source>
         <translation>Bitte wählen Sie ein Rezept zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="54"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="54"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Die aktive Rezeptversion konnte nicht ermittelt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="68"/>
         <source>Export Failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="69"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="69"/>
         <source>Recipe could not be exported.</source>
         <translation>Das Rezept konnte nicht exportiert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="75"/>
         <source>Import Recipe</source>
         <translation>Rezept importieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="76"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="76"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>QVN-Rezeptdateien (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="90"/>
         <source>Recipe Import Failed</source>
         <translation>Rezeptimport fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="91"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="91"/>
         <source>Recipe file is invalid.</source>
         <translation>Die Rezeptdatei ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="95"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="95"/>
         <source>Import Compatibility Warning</source>
         <translation>Kompatibilitätswarnung beim Import</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="119"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="119"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Ein Rezept namens „%1“ gibt es bereits; das importierte heißt „%2“.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="122"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="122"/>
         <source>Import Completed with Warnings</source>
         <translation>Import mit Warnungen abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="126"/>
         <source>Unresolved imported ingredients</source>
         <translation>Nicht zugeordnete importierte Zutaten</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="127"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="127"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -38782,7 +38782,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="134"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="134"/>
         <source>Recipe imported</source>
         <translation>Rezept importiert</translation>
     </message>
@@ -39547,183 +39547,183 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
 <context>
     <name>RecipeFamilyLifecycle</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="352"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="352"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Diese Version ist gesperrt. Entsperren Sie sie oder legen Sie eine neue Version an, um Änderungen anzuwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="405"/>
         <source>New Lab Recipe</source>
         <translation>Neues Laborrezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="405"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="459"/>
         <source>New Recipe</source>
         <translation>Neues Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="409"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="409"/>
         <source>Recipe name</source>
         <translation>Rezeptname</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="420"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="420"/>
         <source>Usage Purpose:</source>
         <translation>Verwendungszweck:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="423"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="423"/>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="424"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="424"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="459"/>
         <source>Please enter a recipe name.</source>
         <translation>Bitte geben Sie einen Rezeptnamen ein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="429"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="429"/>
         <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
         <translation>Das neue Rezept beginnt ohne Eier und ohne Flüssigkeit. Legen Sie Eiquelle und Zusatzwasser im Eier-Bereich des Rezepts fest; bis dahin zeigt die Analyse Struktur und Bindung als niedrig.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="466"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="466"/>
         <source>Duplicate name</source>
         <translation>Doppelter Name</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="467"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="467"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
         <translation>Ein Laborrezept mit diesem Namen existiert bereits. Geben Sie einen anderen Namen ein oder ändern Sie den Typ.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="49"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="49"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
         <translation>Der Verlauf früherer Chargen im Produktionsprotokoll wird dadurch nicht gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="50"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="50"/>
         <source>This action cannot be undone.</source>
         <translation>Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="52"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="52"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="85"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="85"/>
         <source>Unlock Recipe</source>
         <translation>Rezept entsperren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="86"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="86"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
         <translation>Diese Version ist für die Produktion freigegeben. Geben Sie %1 ein, um das Bearbeiten zu erlauben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="91"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="91"/>
         <source>Still Locked</source>
         <translation>Weiterhin gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="92"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="92"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
         <translation>Die Version bleibt gesperrt. Um sie zu entsperren, geben Sie genau %1 in Großbuchstaben ein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="104"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="104"/>
         <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
         <translation>Der Trockenmix dieser Version wiegt %1 g, %2 g über einem Kilogramm. Ihre Bewertungen wurden am auf 1000 g umgerechneten Mix ermittelt; eine Charge wird so abgewogen, wie die Mengen stehen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="106"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="106"/>
         <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
         <translation>Der Trockenmix dieser Version wiegt %1 g, %2 g unter einem Kilogramm. Ihre Bewertungen wurden am auf 1000 g umgerechneten Mix ermittelt; eine Charge wird so abgewogen, wie die Mengen stehen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="109"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="109"/>
         <source>Lock it as production-approved anyway?</source>
         <translation>Trotzdem für die Produktion freigeben und sperren?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="110"/>
         <source>Lock Recipe</source>
         <translation>Rezept sperren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="110"/>
         <source>Lock Anyway</source>
         <translation>Trotzdem sperren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="136"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="345"/>
         <source>Version Locked</source>
         <translation>Version gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="136"/>
         <source>Production-approved versions cannot be deleted.</source>
         <translation>Für die Produktion freigegebene Versionen können nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="196"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="199"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="195"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="196"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="199"/>
         <source>Delete Recipe</source>
         <translation>Rezept löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="195"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Rezept „%1“ löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="141"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="141"/>
         <source>This removes the only version and deletes the recipe.</source>
         <translation>Dadurch wird die einzige Version entfernt und das Rezept gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="200"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="200"/>
         <source>Recipe deleted</source>
         <translation>Rezept gelöscht</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="145"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="150"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="165"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="145"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="150"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="165"/>
         <source>Delete Version</source>
         <translation>Version löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="146"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="146"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Version v%1 aus „%2“ löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="149"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="149"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Nur diese Version wird entfernt. Andere Versionen des Rezepts bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="166"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="166"/>
         <source>Version deleted</source>
         <translation>Version gelöscht</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="180"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="180"/>
         <source>Recipe Locked</source>
         <translation>Rezept gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="181"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="181"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -39732,44 +39732,44 @@ Unlock it first to allow deletion.</source>
 Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="187"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Dadurch werden das Rezept und alle seine Versionen aus Meine Rezepte / Rezeptlabor entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="262"/>
         <source>Version History</source>
         <translation>Versionsverlauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="262"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Der Versionsverlauf ist in Meine Rezepte verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="296"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="296"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="312"/>
         <source>Restore Version</source>
         <translation>Version wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="297"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="297"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Eingebaute Vorzeigerezepte können nicht als bearbeitbare Kopien wiederhergestellt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="312"/>
         <source>Restored as v%1</source>
         <translation>Als v%1 wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="334"/>
         <source>Created as v%1</source>
         <translation>Als v%1 erstellt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="334"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="345"/>
         <source>Create New Version</source>
         <translation>Neue Version erstellen</translation>
     </message>
@@ -39837,39 +39837,39 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
 <context>
     <name>RecipeHydrationControls</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="125"/>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="130"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="125"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="130"/>
         <source>55%</source>
         <translation>55%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="126"/>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="133"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="126"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="133"/>
         <source>60%</source>
         <translation>60%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="127"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="127"/>
         <source>65%</source>
         <translation>65%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="129"/>
         <source>45%</source>
         <translation>45%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="129"/>
         <source>50%</source>
         <translation>50%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="132"/>
         <source>52%</source>
         <translation>52%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="132"/>
         <source>56%</source>
         <translation>56%</translation>
     </message>
@@ -40919,24 +40919,24 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
 <context>
     <name>RecipeImprovementBar</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="26"/>
+        <location filename="../src/ui/recipes/improvements/RecipeImprovementBar.cpp" line="26"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Dieser Vorschlag ist nicht mehr aktuell, weil sich das Rezept geändert hat.
 Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="29"/>
+        <location filename="../src/ui/recipes/improvements/RecipeImprovementBar.cpp" line="29"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Dieser Vorschlag kann nicht auf das aktuelle Rezept angewendet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="64"/>
+        <location filename="../src/ui/recipes/improvements/RecipeImprovementBar.cpp" line="64"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="83"/>
+        <location filename="../src/ui/recipes/improvements/RecipeImprovementBar.cpp" line="83"/>
         <source>Apply Improvement</source>
         <translation>Verbesserung anwenden</translation>
     </message>
@@ -40985,106 +40985,106 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
 <context>
     <name>RecipeInformationPanel</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="181"/>
         <source>Dry</source>
         <translation>Trocken</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="182"/>
         <source>Liquid ingredients</source>
         <translation>Flüssige Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="183"/>
         <source>Eggs</source>
         <translation>Eier</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="184"/>
         <source>Extra water</source>
         <translation>Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="185"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="185"/>
         <source>Wet dough</source>
         <translation>Nassteig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="186"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="186"/>
         <source>Finished bait</source>
         <translation>Fertiger Köder</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="187"/>
         <source>Yield</source>
         <translation>Ausbeute</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="189"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="189"/>
         <source>Rolling hydration</source>
         <translation>Befeuchtung zum Rollen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="190"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="190"/>
         <source>Rolling dough</source>
         <translation>Teig zum Rollen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="193"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="193"/>
         <source>Coverage</source>
         <translation>Abdeckung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="214"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="214"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>Fertiger Köder zeigt die Nassteigmasse; Trocknungsschätzung nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="220"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="301"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="220"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="301"/>
         <source>Total cost</source>
         <translation>Gesamtkosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="221"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="221"/>
         <source>Batch cost</source>
         <translation>Chargenkosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="228"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="282"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="228"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="282"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="229"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="229"/>
         <source>incomplete</source>
         <translation>unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="236"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="287"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="236"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="298"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Restfeuchte (luftgetrocknet, geschätzt)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="238"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="238"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
         <translation>Feuchtemodell (Trocknungsprofil luftgetrocknet). Endmasse und Ausbeute nutzen dasselbe Modell wie die Zeilen oben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="242"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="242"/>
         <source>Moisture model</source>
         <translation>Feuchtemodell</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="244"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="244"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
         <translation>Feuchteschätzung nicht verfügbar (z. B. kein Trockenmix). Die Zeile Fertiger Köder zeigt die Nassteigmasse, bis eine Trocknungsschätzung verfügbar ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="265"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="265"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
@@ -41093,7 +41093,7 @@ Fett: %2 %
 Faser: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="269"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
@@ -41102,22 +41102,22 @@ Fett: %2
 Faser: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="270"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="270"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Basis Trockenmix — nicht fertiger Köder)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="300"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="300"/>
         <source>Nutrition (dry mix):</source>
         <translation>Nährwerte (Trockenmix):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="309"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="309"/>
         <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
         <translation>Protein, Fett und Faser nur der trockenen Zutaten, geteilt durch die Masse des Trockenmix. Dies sind weder die Nährwerte des fertigen Köders noch die Fett- &amp; Öllast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="313"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="313"/>
         <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
         <translation>Basis Trockenmix: Protein, Fett und Faser der trockenen Zutaten bezogen auf die Masse des Trockenmix. Getrennt von den Nährwerten des fertigen Köders und der Fett- &amp; Öllast.</translation>
     </message>
@@ -41147,47 +41147,47 @@ Faser: %3</translation>
 <context>
     <name>RecipeIngredientPicker</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="547"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="547"/>
         <source>Your inventory has no stock yet.</source>
         <translation>Ihr Lager hat noch keinen Bestand.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="548"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="548"/>
         <source>No ingredient in stock matches.</source>
         <translation>Keine Zutat im Bestand passt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="552"/>
         <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
         <translation>Meine Rezepte bietet an, was Ihr Lager hat. Geben Sie im Lager eine Bestandsmenge ein oder entwerfen Sie das Rezept im Rezeptlabor aus dem ganzen Katalog.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="559"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="559"/>
         <source>No matching ingredients</source>
         <translation>Keine passenden Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="562"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>Keine passenden Zutaten in Meine Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="565"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="565"/>
         <source>No matching favourite ingredients</source>
         <translation>Keine passenden Lieblingszutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="568"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="568"/>
         <source>No matching recently used ingredients</source>
         <translation>Keine passenden kürzlich verwendeten Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="574"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="574"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Versuchen Sie einen anderen Suchbegriff oder heben Sie die aktiven Filter auf.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="586"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="586"/>
         <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
         <translation>
             <numerusform>%n Katalogzutat passt, ist aber nicht im Bestand oder bei 0 g: %1.</numerusform>
@@ -41195,12 +41195,12 @@ Faser: %3</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="627"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="627"/>
         <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
         <translation>Kein Name hier enthält „%1“. Der beste Treffer, %2, wird über seine Beschreibung gefunden; Enter fügt ihn hinzu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="630"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="630"/>
         <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
         <translation>Kein Name hier enthält „%1“. Der beste Treffer, %2, hat nur „%3“ gemeinsam; Enter fügt ihn hinzu.</translation>
     </message>
@@ -42820,22 +42820,22 @@ Faser: %3</translation>
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="124"/>
+        <location filename="../src/workbench/recipes/inventory/RecipeInventoryLink.cpp" line="124"/>
         <source>Missing ingredients: %1</source>
         <translation>Fehlende Zutaten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="127"/>
+        <location filename="../src/workbench/recipes/inventory/RecipeInventoryLink.cpp" line="127"/>
         <source>Inventory changes detected:</source>
         <translation>Lageränderungen erkannt:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="129"/>
+        <location filename="../src/workbench/recipes/inventory/RecipeInventoryLink.cpp" line="129"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="157"/>
+        <location filename="../src/workbench/recipes/inventory/RecipeInventoryLink.cpp" line="157"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: Preis %2 → %3</translation>
     </message>
@@ -42843,7 +42843,7 @@ Faser: %3</translation>
 <context>
     <name>RecipeLabGuidedHost</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeLabGuidedHost.cpp" line="99"/>
+        <location filename="../src/workbench/recipes/improvements/RecipeLabGuidedHost.cpp" line="99"/>
         <source>Create Lab Recipe</source>
         <translation>Laborrezept erstellen</translation>
     </message>
@@ -42934,23 +42934,23 @@ Faser: %3</translation>
 <context>
     <name>RecipeLiquidJar</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="223"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="223"/>
         <source>Critically Balanced</source>
         <translation>Kritisch ausbalanciert</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="225"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="225"/>
         <source>Slow Rise</source>
         <translation>Langsam aufsteigend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="226"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="226"/>
         <source>Slow Sink</source>
         <translation>Langsam sinkend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="259"/>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="277"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="259"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="277"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -43673,132 +43673,132 @@ Faser: %3</translation>
 <context>
     <name>RecipeProductionSheet</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="43"/>
         <source>Recipe Character</source>
         <translation>Rezeptcharakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="45"/>
         <source>Primary character</source>
         <translation>Hauptcharakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="46"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="46"/>
         <source>Supporting</source>
         <translation>Unterstützend</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="47"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="47"/>
         <source>Accent</source>
         <translation>Akzent</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="48"/>
         <source>Functional Context</source>
         <translation>Funktioneller Kontext</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="53"/>
         <source>Character Clarity</source>
         <translation>Charakterklarheit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="54"/>
         <source>Character Complexity</source>
         <translation>Charakterkomplexität</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="55"/>
         <source>Character Confidence</source>
         <translation>Charaktersicherheit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="56"/>
         <source>Base evidence coverage</source>
         <translation>Abdeckung der Basisbelege</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="57"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="57"/>
         <source>Sensory evidence coverage</source>
         <translation>Abdeckung der Sensorikbelege</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="58"/>
         <source>Functional evidence coverage</source>
         <translation>Abdeckung der Funktionsbelege</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="61"/>
         <source>Evidence and Limitations</source>
         <translation>Belege und Einschränkungen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="63"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="63"/>
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="64"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="64"/>
         <source>Generated at export</source>
         <translation>Beim Export erstellt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="60"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="60"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Explizit %1 · Geschätzt %2 · Fehlend %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="66"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="66"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics data. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Das Hakenköderverhalten ist eine qualitative Vorhersage nach den verfügbaren physikalischen Daten der Zutaten. Hakengewicht, Köderdurchmesser und echte Wasserbedingungen werden nicht modelliert.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="111"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="111"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="112"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="112"/>
         <source>Production Sheet</source>
         <translation>Produktionsblatt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="114"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="114"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="116"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="116"/>
         <source>Production Approved</source>
         <translation>Für die Produktion freigegeben</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="116"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="116"/>
         <source>Draft</source>
         <translation>Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="126"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="126"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Die Werte des Eisystems sind eine Querverweisübersicht. Die physischen Zutatenmengen bleiben in der Zutatenliste. Das empfohlene Wasser zum Anrühren ist ein Hinweis und wird nur berücksichtigt, wenn es im tatsächlichen Zusatzwasser erscheint.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="134"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="134"/>
         <source>Not available</source>
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="156"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="156"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>Das Produktionsblatt kann nicht als PDF exportiert werden, weil Rezeptdaten fehlen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="158"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="158"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>Das PDF kann nicht exportiert werden, weil die Chargengröße größer als null sein muss.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="160"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="160"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>Das Produktionsblatt kann nicht als PDF exportiert werden, weil das gewählte Rezept keine Zutaten hat.</translation>
     </message>
@@ -43806,45 +43806,45 @@ Faser: %3</translation>
 <context>
     <name>RecipeProductionSheetExport</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="129"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="138"/>
         <source>Export Failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="105"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="105"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Lageränderungen nicht übernommen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="106"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="106"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Bitte übernehmen Sie die Lageränderungen, bevor Sie das Produktionsblatt exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="111"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="135"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="111"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="135"/>
         <source>Export Production Sheet</source>
         <translation>Produktionsblatt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="130"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="139"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="130"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="139"/>
         <source>Could not save Excel file.</source>
         <translation>Die Excel-Datei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="161"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="161"/>
         <source>Export Production Sheet PDF</source>
         <translation>Produktionsblatt als PDF exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="164"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="164"/>
         <source>Please select a recipe first.</source>
         <translation>Bitte wählen Sie zuerst ein Rezept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="185"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="185"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Das PDF-Produktionsblatt konnte nicht gespeichert werden.</translation>
     </message>
@@ -44086,44 +44086,44 @@ Faser: %3</translation>
 <context>
     <name>RecipeScoreColumn</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="119"/>
         <source>Recipe Quality Score</source>
         <translation>Rezeptqualitätsbewertung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="123"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Wie vollständig und zuverlässig die verfügbaren Zutaten- und Rezeptdaten sind. Dies ist nicht die Rezeptqualität.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="126"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="126"/>
         <source>Data Confidence</source>
         <translation>Datenvertrauen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="190"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="157"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="190"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Nicht zutreffend — fügen Sie Zutaten hinzu, um zu berechnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="162"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="162"/>
         <source>Rolling dough</source>
         <translation>Teig zum Rollen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="172"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="172"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Rezeptsicherheit: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="189"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="183"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="189"/>
         <source>No lab recipe selected</source>
         <translation>Kein Laborrezept gewählt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="184"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="184"/>
         <source>Not applicable</source>
         <translation>Nicht zutreffend</translation>
     </message>
@@ -44502,7 +44502,7 @@ Faser: %3</translation>
 <context>
     <name>RecipeSideCards</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="141"/>
+        <location filename="../src/ui/recipes/cards/RecipeSideCards.cpp" line="141"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Bearbeiten Sie das Zielprofil unter Einblicke. Die Haltbarmachung ist eine eigene Einstellung.</translation>
     </message>
@@ -44510,67 +44510,67 @@ Faser: %3</translation>
 <context>
     <name>RecipeStatusLines</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="128"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="128"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Wählen Sie ein Rezept mit Diagnosedetails, um den Bericht zu öffnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="132"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="132"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Für das aktuelle Rezept sind keine Diagnosedetails verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="130"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="130"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Wählen Sie ein Rezept, um die ausführliche Diagnose zu öffnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="51"/>
         <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g über einem Kilogramm Trockenmix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="52"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="52"/>
         <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g unter einem Kilogramm Trockenmix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="55"/>
         <source>%1 — %2 g over a kilogram of dry mix</source>
         <translation>%1 — %2 g über einem Kilogramm Trockenmix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="56"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="56"/>
         <source>%1 — %2 g under a kilogram of dry mix</source>
         <translation>%1 — %2 g unter einem Kilogramm Trockenmix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="64"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="64"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
         <translation>Basismix: %1 g / %2 g · %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="68"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="68"/>
         <source>Base Mix: %1 g</source>
         <translation>Basismix: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="113"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="113"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Keine dringenden Probleme</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="274"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="274"/>
         <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
         <translation>Die Analyse rechnet die trockenen Zeilen auf 1 kg um. Bringen Sie sie auf 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="254"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Trockenmix gesamt: %1 g. Analyse auf eine Basis von 1000 g normiert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="260"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="260"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -44583,7 +44583,7 @@ Gesamte Trockenrezeptur (alle trockenen Tabellenzeilen): %4 g
 Gesamte Trockenmasse inkl. Feststoffe frischer Eier: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="269"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="269"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -44592,12 +44592,12 @@ Sind keine trockenen Feststoffe des Eisystems vorhanden, entspricht der Basismix
 Frische Eier und Flüssigkeiten sind in dieser Summe des Basismix nicht enthalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="77"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="77"/>
         <source>%1 · ⚠ Far outside usage range: %2</source>
         <translation>%1 · ⚠ Weit außerhalb des Verwendungsbereichs: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="296"/>
         <source>Check the amounts whose usage range is shown in the warning colour: each is far outside its range.</source>
         <translation>Prüfen Sie die Mengen, deren Verwendungsbereich in der Warnfarbe steht: Jede liegt weit außerhalb ihres Bereichs.</translation>
     </message>
@@ -44717,7 +44717,7 @@ Frische Eier und Flüssigkeiten sind in dieser Summe des Basismix nicht enthalte
 <context>
     <name>RecipeTableContextMenu</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="46"/>
+        <location filename="../src/ui/recipes/editor/RecipeTableContextMenu.cpp" line="46"/>
         <source>Functional Knowledge</source>
         <translation>Funktionswissen</translation>
     </message>
@@ -44743,27 +44743,27 @@ Frische Eier und Flüssigkeiten sind in dieser Summe des Basismix nicht enthalte
 <context>
     <name>RecipeVersionDialogs</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="68"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="68"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Dies ist eine historische Version und schreibgeschützt. Kehren Sie zur aktuellen Version zurück, um Änderungen anzuwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="69"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="69"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Diese Version ist gesperrt (für die Produktion freigegeben) und schreibgeschützt. Entsperren Sie sie, um Änderungen anzuwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="71"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="71"/>
         <source>Read-only Version</source>
         <translation>Schreibgeschützte Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="84"/>
         <source>Recipe Notes</source>
         <translation>Rezeptnotizen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="84"/>
         <source>Please select a recipe first</source>
         <translation>Bitte wählen Sie zuerst ein Rezept</translation>
     </message>
@@ -44864,181 +44864,181 @@ Frische Eier und Flüssigkeiten sind in dieser Summe des Basismix nicht enthalte
 <context>
     <name>RecipeVersionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="202"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="269"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="202"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="269"/>
         <source>Version History — %1</source>
         <translation>Versionsverlauf — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="267"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="267"/>
         <source>Version History</source>
         <translation>Versionsverlauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="270"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="270"/>
         <source>Show unchanged ingredients</source>
         <translation>Unveränderte Zutaten zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="271"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="271"/>
         <source>Ingredient changes</source>
         <translation>Zutatenänderungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="272"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="272"/>
         <source>Recipe-level changes</source>
         <translation>Änderungen auf Rezeptebene</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Change</source>
         <translation>Änderung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Old g</source>
         <translation>Alt g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>New g</source>
         <translation>Neu g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Delta</source>
         <translation>Differenz</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>Field</source>
         <translation>Feld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>Old</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="375"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="375"/>
         <source>No ingredient changes.</source>
         <translation>Keine Zutatenänderungen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="376"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="376"/>
         <source>No recipe-level changes.</source>
         <translation>Keine Änderungen auf Rezeptebene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="275"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="275"/>
         <source>Inspect</source>
         <translation>Ansehen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="276"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="276"/>
         <source>Compare to Current</source>
         <translation>Mit aktueller vergleichen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="277"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="277"/>
         <source>Compare Two…</source>
         <translation>Zwei vergleichen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="278"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="477"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="278"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="477"/>
         <source>Restore Version</source>
         <translation>Version wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="279"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="279"/>
         <source>Create New Version</source>
         <translation>Neue Version erstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="280"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="280"/>
         <source>An editable copy of the current version becomes the new current version; the current one stays as it is.</source>
         <translation>Eine bearbeitbare Kopie der aktuellen Version wird zur neuen aktuellen Version; die bisherige bleibt, wie sie ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="282"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="296"/>
         <source>v%1 — %2 — %3</source>
         <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="298"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="353"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="298"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="353"/>
         <source>Current</source>
         <translation>Aktuell</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="298"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="353"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="298"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="353"/>
         <source>Historical</source>
         <translation>Historisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="299"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="299"/>
         <source>Production</source>
         <translation>Produktion</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="299"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="299"/>
         <source>Draft</source>
         <translation>Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="341"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="341"/>
         <source>No version selected.</source>
         <translation>Keine Version gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="351"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="351"/>
         <source>v%1 • %2 • %3</source>
         <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="354"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="354"/>
         <source>Locked</source>
         <translation>Gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="354"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="354"/>
         <source>Unlocked</source>
         <translation>Entsperrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="365"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="365"/>
         <source>v%1 is the first version: there is no earlier version to compare it with.</source>
         <translation>v%1 ist die erste Version: Es gibt keine frühere Version zum Vergleichen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="374"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="374"/>
         <source>Changes since v%1</source>
         <translation>Änderungen seit v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="414"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="414"/>
         <source>No differences</source>
         <translation>Keine Unterschiede</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="478"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="478"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
@@ -45047,7 +45047,7 @@ A new version will be created. Existing history is preserved.</source>
 Es wird eine neue Version angelegt. Der bestehende Verlauf bleibt erhalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="296"/>
         <source>Versions</source>
         <translation>Versionen</translation>
     </message>
@@ -45575,28 +45575,28 @@ Es wird eine neue Version angelegt. Der bestehende Verlauf bleibt erhalten.</tra
 <context>
     <name>RecipesAnalysisPane</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="153"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="153"/>
         <source>Recipe analysis</source>
         <translation>Rezeptanalyse</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="154"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="176"/>
         <source>Production Approved</source>
         <translation>Für die Produktion freigegeben</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="158"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="158"/>
         <source>Recipe Info</source>
         <translation>Rezeptinfo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="159"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="159"/>
         <source>Recipe information</source>
         <translation>Rezeptinformationen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="160"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="160"/>
         <source>Recipe information content</source>
         <translation>Inhalt der Rezeptinformationen</translation>
     </message>
@@ -45604,148 +45604,148 @@ Es wird eine neue Version angelegt. Der bestehende Verlauf bleibt erhalten.</tra
 <context>
     <name>RecipesEditorPanel</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="112"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="95"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="112"/>
         <source>Recipe editor</source>
         <translation>Rezepteditor</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="186"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="186"/>
         <source>Search inventory…</source>
         <translation>Lager durchsuchen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="187"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="187"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="189"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="189"/>
         <source>Ingredients to add</source>
         <translation>Hinzuzufügende Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="190"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="190"/>
         <source>Design in Recipe Lab</source>
         <translation>Im Rezeptlabor entwerfen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="191"/>
         <source>Add to Inventory…</source>
         <translation>Zum Lager hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="192"/>
         <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
         <translation>Öffnet eine Kopie des angezeigten Rezepts im Rezeptlabor, wo die Suche Treffer aus dem ganzen Katalog liefert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="194"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="194"/>
         <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
         <translation>Lagert eine der passenden Katalogzutaten mit der eingegebenen Menge ein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="348"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="348"/>
         <source>Recipe lines</source>
         <translation>Rezeptzeilen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="349"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="349"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="350"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="355"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="355"/>
         <source>Grams</source>
         <translation>Gramm</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="356"/>
         <source>Percent</source>
         <translation>Prozent</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="357"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Zutatenmengen in Gramm zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="358"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Zutatenmengen als Prozent zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="359"/>
         <source>Current Base Mix total</source>
         <translation>Aktuelle Summe des Basismix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="360"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Aktuelle Menge und aktueller Anteil des Basismix. Zutaten des Eisystems werden getrennt berechnet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="363"/>
         <source>Create New Version</source>
         <translation>Neue Version erstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="364"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Eine bearbeitbare Kopie dieser Version wird zur aktuellen Version; diese bleibt unverändert gesperrt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="367"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="367"/>
         <source>Contribution:</source>
         <translation>Beitrag:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="381"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="383"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="383"/>
         <source>Remove ingredient</source>
         <translation>Zutat entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="384"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="384"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Zutaten zum Lager hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="385"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="385"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Fehlende Lagerzeilen für Zutaten dieses Laborrezepts anlegen (Menge beginnt bei null). Vorhandene Lagerartikel bleiben unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="397"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="397"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Die Prozentwerte beziehen sich auf trockene + Aromazutaten. Solange noch keine Masse vorhanden ist, zeigen die Werte 0, bis Sie Mengen eingeben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="407"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="407"/>
         <source>Select a recipe</source>
         <translation>Rezept wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="408"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="408"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Wählen Sie ein Rezept, um seine Zutaten, Diagnose und Produktionseinstellungen zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="411"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="411"/>
         <source>No ingredients in this recipe</source>
         <translation>Keine Zutaten in diesem Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="413"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="413"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Fügen Sie Zutaten aus Katalog oder Lager hinzu, um mit der Rezeptur zu beginnen.</translation>
     </message>
@@ -46019,202 +46019,202 @@ Buchen Sie Chargen im Reiter Chargen.</translation>
 <context>
     <name>RecipesNavigationPanel</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="32"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="32"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
         <translation>Rezepte aus dem Rezeptlabor dienen nur zum Testen. Vor Produktionsaktionen als Mein Rezept speichern.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="266"/>
         <source>Recipe navigation</source>
         <translation>Rezeptnavigation</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="267"/>
         <source>Recipe list</source>
         <translation>Rezeptliste</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="378"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="378"/>
         <source>Guided Builder</source>
         <translation>Geführter Aufbau</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="269"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Den geführten Aufbau für Rezeptstrategien öffnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="270"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="271"/>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="272"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="273"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Ganzes Rezept löschen (alle Versionen)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="276"/>
         <source>Delete recipe</source>
         <translation>Rezept löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="277"/>
         <source>Export Recipe</source>
         <translation>Rezept exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="384"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="278"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="384"/>
         <source>Import Recipe</source>
         <translation>Rezept importieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="279"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="280"/>
         <source>Export Production Sheet</source>
         <translation>Produktionsblatt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="282"/>
         <source>Export PDF</source>
         <translation>PDF exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="283"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="283"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Ein druckfertiges Produktionsblatt als PDF exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="287"/>
         <source>Save as My Recipe</source>
         <translation>Als Mein Rezept speichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="348"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Aus dieser Laborrezeptur ein gespeichertes Rezept in Meine Rezepte anlegen. Dadurch wird weder Produktion erfasst noch Lager verbraucht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="289"/>
         <source>Recipes</source>
         <translation>Rezepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="291"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="292"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="292"/>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="293"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Versionsverlauf durchsuchen, vergleichen und wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="294"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="294"/>
         <source>Back to Current</source>
         <translation>Zurück zur aktuellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="295"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="295"/>
         <source>Return to the editable current version</source>
         <translation>Zur bearbeitbaren aktuellen Version zurückkehren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="296"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="395"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="296"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="395"/>
         <source>Lock</source>
         <translation>Sperren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="298"/>
         <source>Delete the selected version only</source>
         <translation>Nur die gewählte Version löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="301"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="301"/>
         <source>Lab Recipe</source>
         <translation>Laborrezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="351"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="351"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Öffnen Sie ein Laborrezept, bevor Sie es in Meine Rezepte speichern.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="352"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Wechseln Sie ins Rezeptlabor, um Als Mein Rezept speichern zu nutzen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="355"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="355"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Öffnen Sie den geführten Aufbau, um Rezepturmöglichkeiten im Rezeptlabor zu erkunden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="357"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Wechseln Sie ins Rezeptlabor, um den geführten Aufbau zu nutzen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="374"/>
         <source>Recipe Lab is empty</source>
         <translation>Das Rezeptlabor ist leer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="375"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Beginnen Sie eine vorläufige Rezeptur oder nutzen Sie den geführten Aufbau, bevor Sie sie in Meine Rezepte speichern.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="377"/>
         <source>Start Recipe</source>
         <translation>Rezept beginnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="380"/>
         <source>No saved recipes</source>
         <translation>Keine gespeicherten Rezepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="382"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="382"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Legen Sie ein Rezept an oder importieren Sie eines, um mit Meine Rezepte zu beginnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="383"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="383"/>
         <source>New Recipe</source>
         <translation>Neues Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="394"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="394"/>
         <source>Unlock</source>
         <translation>Entsperren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="494"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="494"/>
         <source>No lab recipes</source>
         <translation>Keine Laborrezepte</translation>
     </message>
@@ -46581,7 +46581,7 @@ Nutzen Sie den Geführten Aufbau als Ausgangspunkt und verfeinern Sie das Rezept
 <context>
     <name>RecipesTabPrompts</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="45"/>
+        <location filename="../src/ui/recipes/shared/RecipesTabPrompts.cpp" line="45"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -46637,52 +46637,52 @@ Nutzen Sie den Geführten Aufbau als Ausgangspunkt und verfeinern Sie das Rezept
 <context>
     <name>RecipesWorkspacePanels</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="33"/>
         <source>Hide analysis</source>
         <translation>Analyse ausblenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="33"/>
         <source>Analysis panel expanded</source>
         <translation>Analysebereich aufgeklappt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="34"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="34"/>
         <source>Show analysis</source>
         <translation>Analyse zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="35"/>
         <source>Widen the workspace to show analysis</source>
         <translation>Den Arbeitsbereich verbreitern, um die Analyse zu zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="36"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="36"/>
         <source>Analysis panel collapsed</source>
         <translation>Analysebereich eingeklappt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="39"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="39"/>
         <source>Hide navigation</source>
         <translation>Navigation ausblenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="39"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="39"/>
         <source>Navigation panel expanded</source>
         <translation>Navigationsbereich aufgeklappt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="40"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="40"/>
         <source>Show navigation</source>
         <translation>Navigation zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="41"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="41"/>
         <source>Widen the workspace to show navigation</source>
         <translation>Den Arbeitsbereich verbreitern, um die Navigation zu zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="42"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="42"/>
         <source>Navigation panel collapsed</source>
         <translation>Navigationsbereich eingeklappt</translation>
     </message>
@@ -46690,33 +46690,33 @@ Nutzen Sie den Geführten Aufbau als Ausgangspunkt und verfeinern Sie das Rezept
 <context>
     <name>RecipesWorkspaceSplit</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="252"/>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="258"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="252"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="258"/>
         <source>Reset Layout</source>
         <translation>Layout zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="253"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="253"/>
         <source>Reset the Recipes workspace layout?</source>
         <translation>Layout des Rezeptbereichs zurücksetzen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="254"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="254"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
         <translation>Dies setzt nur das aktive Layout des Rezeptlabors zurück. Rezeptdaten bleiben unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="256"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="256"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
         <translation>Dies setzt nur das aktive Layout von Meine Rezepte zurück. Rezeptdaten bleiben unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="259"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="259"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="265"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="265"/>
         <source>Layout Reset</source>
         <translation>Layout zurückgesetzt</translation>
     </message>
@@ -49790,28 +49790,28 @@ Zwei Fenster auf einem Ordner würden gegenseitig ihre Speicherungen überschrei
 <context>
     <name>StockIngredientDialog</name>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="95"/>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="98"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="95"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="98"/>
         <source>Add to Inventory</source>
         <translation>Zum Lager hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="96"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="96"/>
         <source>Which ingredient do you want to put in stock?</source>
         <translation>Welche Zutat möchten Sie einlagern?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="106"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="106"/>
         <source>Quantity:</source>
         <translation>Menge:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="106"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="106"/>
         <source>Quantity (%1):</source>
         <translation>Menge (%1):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="98"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="98"/>
         <source>Ingredients</source>
         <translation>Zutaten</translation>
     </message>
@@ -50574,12 +50574,12 @@ Verbindliche Schwelle bestanden: %8</translation>
 <context>
     <name>XlsxReader</name>
     <message>
-        <location filename="../src/core/XlsxReader.cpp" line="16"/>
+        <location filename="../src/core/xlsx/XlsxReader.cpp" line="16"/>
         <source>Could not open Excel file.</source>
         <translation>Excel-Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/core/XlsxReader.cpp" line="39"/>
+        <location filename="../src/core/xlsx/XlsxReader.cpp" line="39"/>
         <source>The workbook is encrypted (protected by a password). Save it without a password and import it again.</source>
         <translation>Die Arbeitsmappe ist verschlüsselt (kennwortgeschützt). Speichern Sie sie ohne Kennwort und importieren Sie sie erneut.</translation>
     </message>
@@ -50587,13 +50587,13 @@ Verbindliche Schwelle bestanden: %8</translation>
 <context>
     <name>XlsxWriter</name>
     <message>
-        <location filename="../src/core/XlsxWriter.cpp" line="177"/>
+        <location filename="../src/core/xlsx/XlsxWriter.cpp" line="177"/>
         <source>Could not save Excel file %1: the workbook could not be created.</source>
         <translation>Excel-Datei %1 konnte nicht gespeichert werden: Die Arbeitsmappe konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <location filename="../src/core/XlsxWriter.cpp" line="184"/>
-        <location filename="../src/core/XlsxWriter.cpp" line="191"/>
+        <location filename="../src/core/xlsx/XlsxWriter.cpp" line="184"/>
+        <location filename="../src/core/xlsx/XlsxWriter.cpp" line="191"/>
         <source>Could not save Excel file %1: %2</source>
         <translation>Excel-Datei %1 konnte nicht gespeichert werden: %2</translation>
     </message>

@@ -2812,13 +2812,13 @@ Fabricado a partir de una versión de producción bloqueada.</translation>
 <context>
     <name>BatchName</name>
     <message>
-        <location filename="../src/core/BatchName.cpp" line="23"/>
+        <location filename="../src/core/production/BatchName.cpp" line="23"/>
         <source>%1, %2</source>
         <comment>a batch: its recipe, the time of its commit</comment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../src/core/BatchName.cpp" line="24"/>
+        <location filename="../src/core/production/BatchName.cpp" line="24"/>
         <source>%1 (%2)</source>
         <comment>a batch named, then its id</comment>
         <translation>%1 (%2)</translation>
@@ -4938,17 +4938,17 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <translation>Analizar el impacto de un ingrediente…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="48"/>
+        <location filename="../src/ui/recipes/editor/RecipeTableContextMenu.cpp" line="48"/>
         <source>Analyze removal</source>
         <translation>Analizar eliminación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="50"/>
+        <location filename="../src/ui/recipes/editor/RecipeTableContextMenu.cpp" line="50"/>
         <source>Analyze quantity change</source>
         <translation>Analizar cambio de cantidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="52"/>
+        <location filename="../src/ui/recipes/editor/RecipeTableContextMenu.cpp" line="52"/>
         <source>Analyze replacement</source>
         <translation>Analizar sustitución</translation>
     </message>
@@ -7712,12 +7712,12 @@ Archivo: %2</translation>
 <context>
     <name>GuidedImprovementBar</name>
     <message>
-        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
+        <location filename="../src/ui/recipes/improvements/GuidedImprovementBar.cpp" line="57"/>
         <source>Keep Change</source>
         <translation>Mantener el cambio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>
+        <location filename="../src/ui/recipes/improvements/GuidedImprovementBar.cpp" line="58"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
@@ -13601,43 +13601,43 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
 <context>
     <name>HookbaitPerformanceSummaryWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="117"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="117"/>
         <source>Hookbait Performance</source>
         <translation>Rendimiento del cebo de anzuelo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
         <source>Buoyancy tendency</source>
         <translation>Tendencia de flotación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="55"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="55"/>
         <source>Model limits</source>
         <translation>Límites del modelo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="83"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="83"/>
         <source>No calibrated target overlay is shown.</source>
         <translation>No se muestra ninguna superposición de objetivo calibrada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="88"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="88"/>
         <source>Physics Confidence: %1</source>
         <translation>Confianza física: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
         <translation>Cuánto respaldan la predicción del cebo de anzuelo los datos físicos explícitos o estimados de los ingredientes. No es la calidad de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
         <source>Target compatibility: %1</source>
         <translation>Compatibilidad con el objetivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="97"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="97"/>
         <source>Target source: %1</source>
         <translation>Origen del objetivo: %1</translation>
     </message>
@@ -13919,79 +13919,79 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
 <context>
     <name>HookbaitSetupTexts</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="17"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="24"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="46"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="17"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="24"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="46"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="26"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="26"/>
         <source>Weak</source>
         <translation>Débil</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="28"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="28"/>
         <source>Moderate</source>
         <translation>Moderado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="30"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="30"/>
         <source>Strong</source>
         <translation>Fuerte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="32"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="32"/>
         <source>Not applicable</source>
         <translation>No aplicable</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="40"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="40"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="42"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="42"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="44"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="44"/>
         <source>High</source>
         <translation>Alta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="52"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="52"/>
         <source>Relative buoyancy support</source>
         <translation>Soporte relativo de flotabilidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="52"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="52"/>
         <source>Predicted lift support</source>
         <translation>Soporte de flotación previsto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="65"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="65"/>
         <source>Qualitative prediction only</source>
         <translation>Solo predicción cualitativa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="67"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="67"/>
         <source>no hook or diameter model</source>
         <translation>sin modelo de anzuelo ni de diámetro</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="71"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="71"/>
         <source>Limited ingredient physics data</source>
         <translation>Datos físicos de ingredientes limitados</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="73"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="73"/>
         <source>Most ingredient physics are estimated</source>
         <translation>La mayoría de los datos físicos de los ingredientes son estimados</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="74"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="74"/>
         <source>Qualitative estimate</source>
         <translation>Estimación cualitativa</translation>
     </message>
@@ -13999,7 +13999,7 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
 <context>
     <name>HookbaitSetupWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="23"/>
         <source>Explicit: Ingredients with explicit buoyancy-factor or density data.
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
 Missing: Ingredients without usable explicit or accepted inferred physics data.
@@ -14010,94 +14010,94 @@ Ausente: ingredientes sin datos físicos explícitos utilizables ni deducidos ac
 Los datos físicos explícitos pueden incluir un factor de flotabilidad, datos de densidad o ambos. No representan una garantía de fuerza de flotación medida.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="34"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="34"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
         <translation>Cuánto respaldan la predicción del cebo de anzuelo los datos físicos explícitos o estimados de los ingredientes. No es la calidad de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="223"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="77"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="223"/>
         <source>Hookbait Setup</source>
         <translation>Configuración del cebo de anzuelo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="78"/>
         <source>Physics evidence</source>
         <translation>Evidencia física</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="79"/>
         <source>Prediction limitations</source>
         <translation>Limitaciones de la predicción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="111"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="111"/>
         <source>Physics Confidence: %1</source>
         <translation>Confianza física: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="125"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="125"/>
         <source>Explicit %1% · Estimated %2% · Missing %3%</source>
         <translation>Explícita %1% · Estimada %2% · Ausente %3%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="133"/>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="220"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="133"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="220"/>
         <source>Evidence unavailable</source>
         <translation>Evidencia no disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="198"/>
         <source>Type: %1</source>
         <translation>Tipo: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="199"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="200"/>
         <source>Physics confidence: %1</source>
         <translation>Confianza física: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="201"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="201"/>
         <source>Physics confidence reflects how well the prediction is supported by available ingredient physics data, not recipe quality.</source>
         <translation>La confianza física refleja lo bien que respaldan la predicción los datos físicos disponibles de los ingredientes, no la calidad de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="204"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="204"/>
         <source>Explicit evidence %1 percent (%2 ingredients)</source>
         <translation>Evidencia explícita %1 por ciento (%2 ingredientes)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="207"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="207"/>
         <source>Estimated evidence %1 percent (%2 ingredients)</source>
         <translation>Evidencia estimada %1 por ciento (%2 ingredientes)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="210"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="210"/>
         <source>Missing evidence %1 percent (%2 ingredients)</source>
         <translation>Evidencia ausente %1 por ciento (%2 ingredientes)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="213"/>
         <source>Ingredients with explicit buoyancy-factor or density data.</source>
         <translation>Ingredientes con datos explícitos de factor de flotabilidad o densidad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="214"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="214"/>
         <source>Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
         <translation>Los datos físicos explícitos pueden incluir un factor de flotabilidad, datos de densidad o ambos. No representan una garantía de fuerza de flotación medida.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="216"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="216"/>
         <source>Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.</source>
         <translation>Ingredientes cuyo soporte físico se deduce de clasificaciones, etiquetas o reglas de palabras exactas aceptadas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="218"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="218"/>
         <source>Ingredients without usable explicit or accepted inferred physics data.</source>
         <translation>Ingredientes sin datos físicos explícitos utilizables ni deducidos aceptados.</translation>
     </message>
@@ -22649,12 +22649,12 @@ Ctrl+Z → deshacer la última eliminación</translation>
 <context>
     <name>LiquidContributionDialog</name>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="44"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionDialog.cpp" line="44"/>
         <source>Liquid Contribution</source>
         <translation>Contribución de los líquidos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="45"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionDialog.cpp" line="45"/>
         <source>Supplier/manufacturer specs are used when available. Other liquid foods use safe catalog fallback assumptions.</source>
         <translation>Se usan las especificaciones del proveedor/fabricante cuando están disponibles. Los demás alimentos líquidos usan supuestos de respaldo seguros del catálogo.</translation>
     </message>
@@ -22662,48 +22662,48 @@ Ctrl+Z → deshacer la última eliminación</translation>
 <context>
     <name>LiquidContributionPanelWidget</name>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Amount</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Water</source>
         <translation>Agua</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Dry matter</source>
         <translation>Materia seca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Source</source>
         <translation>Origen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="113"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="113"/>
         <source>%1 ml</source>
         <translation>%1 ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="114"/>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="115"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="114"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="115"/>
         <source>%1 g</source>
         <translation>%1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="124"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="124"/>
         <source>Δ vs 70/30 fallback: water %1 g, dry matter %2 g</source>
         <translation>Δ frente al respaldo 70/30: agua %1 g, materia seca %2 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="134"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="134"/>
         <source>Total liquid: %1 ml
 Estimated water from liquids: %2 g
 Estimated dry matter from liquids: %3 g
@@ -22719,12 +22719,12 @@ Líquidos con valor de respaldo: %5</translation>
 <context>
     <name>LiquidJarDialog</name>
     <message>
-        <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="60"/>
+        <location filename="../src/ui/recipes/water/LiquidJarDialog.cpp" line="60"/>
         <source>Liquid Jar</source>
         <translation>Tarro de líquidos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="61"/>
+        <location filename="../src/ui/recipes/water/LiquidJarDialog.cpp" line="61"/>
         <source>Buoyancy Behavior</source>
         <translation>Comportamiento de flotabilidad</translation>
     </message>
@@ -23644,27 +23644,27 @@ Quorvane debe reiniciarse ahora para cargar los datos restaurados.</numerusform>
 <context>
     <name>ManagedExportDialog</name>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="75"/>
         <source>Folder:</source>
         <translation>Carpeta:</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="76"/>
         <source>File name:</source>
         <translation>Nombre de archivo:</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="77"/>
         <source>Files are saved only inside the Quorvane folder.</source>
         <translation>Los archivos solo se guardan dentro de la carpeta de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="78"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="78"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="125"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="125"/>
         <source>The destination path is outside the managed folder.</source>
         <translation>La ruta de destino está fuera de la carpeta gestionada.</translation>
     </message>
@@ -23672,29 +23672,29 @@ Quorvane debe reiniciarse ahora para cargar los datos restaurados.</numerusform>
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="71"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="71"/>
         <source>The export folder could not be created.</source>
         <translation>No se pudo crear la carpeta de exportación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="92"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="92"/>
         <source>Export completed successfully.</source>
         <translation>Exportación completada correctamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="93"/>
         <source>Saved to:
 %1</source>
         <translation>Guardado en:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="94"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="94"/>
         <source>Open Folder</source>
         <translation>Abrir carpeta</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="105"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23709,58 +23709,58 @@ Ruta:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="175"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="185"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="195"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="175"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="185"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="195"/>
         <source>Import Failed</source>
         <translation>Error de importación</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="196"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="196"/>
         <source>The selected file could not be imported.</source>
         <translation>No se pudo importar el archivo seleccionado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="194"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="194"/>
         <source>Existing data was not changed.</source>
         <translation>Los datos existentes no cambiaron.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="198"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="198"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Compruebe que el archivo tenga un formato compatible y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="200"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="200"/>
         <source>Managed file:
 %1</source>
         <translation>Archivo gestionado:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="12"/>
         <source>File Already Exists</source>
         <translation>El archivo ya existe</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="13"/>
         <source>A file with this name already exists:
 %1</source>
         <translation>Ya existe un archivo con este nombre:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="14"/>
         <source>Replace it, save with a new name, or cancel?</source>
         <translation>¿Sustituirlo, guardarlo con otro nombre o cancelar?</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="15"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="15"/>
         <source>Replace</source>
         <translation>Sustituir</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="16"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="16"/>
         <source>Save with new name</source>
         <translation>Guardar con otro nombre</translation>
     </message>
@@ -26491,7 +26491,7 @@ Origen del objetivo: %6
 <context>
     <name>MixBalanceBar</name>
     <message>
-        <location filename="../src/ui/recipes/MixBalanceBar.cpp" line="87"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceBar.cpp" line="87"/>
         <source>Mix Balance shows the recipe profile/balance level for this dimension. It is not an overall pass/fail verdict.</source>
         <translation>El equilibrio del mix muestra el nivel de perfil/equilibrio de la receta para esta dimensión. No es un veredicto global de apto/no apto.</translation>
     </message>
@@ -26616,47 +26616,47 @@ Origen del objetivo: %6
 <context>
     <name>NotesEditorDialog</name>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="99"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="99"/>
         <source>This version is locked (production-approved), so its notes are read-only. Create a new version to change them.</source>
         <translation>Esta versión está bloqueada (aprobada para producción), por lo que sus notas son de solo lectura. Cree una versión nueva para cambiarlas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="102"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="102"/>
         <source>This is a historical version, so its notes are read-only. Return to the current version to change them.</source>
         <translation>Es una versión histórica, por lo que sus notas son de solo lectura. Vuelva a la versión actual para cambiarlas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="119"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="119"/>
         <source>Recipe Notes</source>
         <translation>Notas de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="120"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="120"/>
         <source>Recipe:</source>
         <translation>Receta:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="121"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="121"/>
         <source>Add notes about this recipe (strategy, usage, results...)</source>
         <translation>Añada notas sobre esta receta (estrategia, uso, resultados...)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="122"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="122"/>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="135"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="135"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="125"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="125"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
@@ -27858,27 +27858,27 @@ Se conserva y se completará en el próximo inicio.</translation>
 <context>
     <name>PopupJarSimulation</name>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="56"/>
         <source>High lift</source>
         <translation>Flotación alta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="58"/>
         <source>Strong lift</source>
         <translation>Flotación fuerte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="60"/>
         <source>Moderate lift</source>
         <translation>Flotación moderada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="61"/>
         <source>Low lift</source>
         <translation>Flotación baja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="66"/>
         <source>Status: %1 (~%2 h in water)</source>
         <translation>Estado: %1 (~%2 h en el agua)</translation>
     </message>
@@ -34650,53 +34650,53 @@ Carga líquida: %2 %
 <context>
     <name>RecipeBatchPanel</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="103"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="103"/>
         <source>Scale factor: %1x</source>
         <translation>Factor de escala: %1x</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="123"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="123"/>
         <source>Batch Scaling</source>
         <translation>Escalado del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="124"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="124"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
         <translation>Vista previa de las cantidades de ingredientes y líquidos para el tamaño objetivo seleccionado. Use la pestaña Lotes de fabricación para preparar y Registrar lote de fabricación para anotarlo en el registro de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="129"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="129"/>
         <source> kg</source>
         <translation> kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="131"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="131"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
         <translation>Tamaño objetivo de la vista previa. Cambiar este valor no registra producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="133"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="133"/>
         <source>Target hydration</source>
         <translation>Hidratación objetivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="137"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="137"/>
         <source>Liquid Contribution</source>
         <translation>Contribución de los líquidos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="139"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Ver el agua líquida estimada y la contribución de materia seca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="140"/>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="141"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="140"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="141"/>
         <source>View Liquid Jar</source>
         <translation>Ver tarro de líquidos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="143"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="143"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Abrir el tarro de contribución de líquidos de esta receta de cebo de anzuelo.</translation>
     </message>
@@ -35863,8 +35863,8 @@ Carga líquida: %2 %
 <context>
     <name>RecipeCharacterSource</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="95"/>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="96"/>
+        <location filename="../src/workbench/recipes/display/RecipeCharacterSource.cpp" line="95"/>
+        <location filename="../src/workbench/recipes/display/RecipeCharacterSource.cpp" line="96"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -37965,7 +37965,7 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="91"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="134"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
@@ -37999,7 +37999,7 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="99"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="128"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
     </message>
@@ -38031,13 +38031,13 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
         <translation>Índice de digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Carga de grasa y aceite</translation>
     </message>
@@ -38237,13 +38237,13 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
         <translation>¿Por qué esta sugerencia?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="64"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="69"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="64"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="69"/>
         <source>Mix balance</source>
         <translation>Equilibrio del mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="65"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="65"/>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
         <translation>El equilibrio del mix muestra el perfil de la receta en estructura, exudación, índice de digestibilidad y carga de grasa y aceite. Los segmentos de color indican el nivel relativo del perfil, no un veredicto global de apto/no apto.</translation>
     </message>
@@ -38313,45 +38313,45 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
 <context>
     <name>RecipeDiagnosticsStrip</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="14"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Seleccione una receta con detalle de diagnóstico para abrir el informe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="16"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="16"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
         <translation>Abrir el informe de diagnóstico completo. No cambia la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="18"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="18"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Revise los ajustes sugeridos de la receta antes de aplicar cualquier cambio.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="20"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="20"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Seleccione una receta para revisar mejoras.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="113"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="114"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="113"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="114"/>
         <source>Recipe Diagnostics</source>
         <translation>Diagnóstico de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="115"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="115"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
         <translation>Resumen de los hallazgos del diagnóstico. Use Ver diagnóstico detallado para el informe completo o Mejorar para revisar los ajustes sugeridos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="118"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="119"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="118"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="119"/>
         <source>View Detailed Diagnostics</source>
         <translation>Ver diagnóstico detallado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="121"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="120"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="121"/>
         <source>Improve</source>
         <translation>Mejorar</translation>
     </message>
@@ -38359,58 +38359,58 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
 <context>
     <name>RecipeEditor</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="78"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="212"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="78"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="212"/>
         <source>No recipe version is open for editing.</source>
         <translation>No hay ninguna versión de receta abierta para editar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="84"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="228"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="84"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="228"/>
         <source>This is an earlier version, kept as it was. Switch to the active version to make changes.</source>
         <translation>Esta es una versión anterior y se conserva tal como era. Cambie a la versión activa para hacer cambios.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="88"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="88"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Esta versión está bloqueada. Desbloquéela o cree una versión nueva para aplicar cambios.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="103"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="128"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="103"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="128"/>
         <source>That ingredient is no longer in the recipe.</source>
         <translation>Ese ingrediente ya no está en la receta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="106"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="106"/>
         <source>An amount must be a number; the previous value is kept.</source>
         <translation>Una cantidad debe ser un número; se mantiene el valor anterior.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="109"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="118"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="173"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="192"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="109"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="118"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="173"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="192"/>
         <source>An amount cannot be below zero; the previous value is kept.</source>
         <translation>Una cantidad no puede ser inferior a cero; se mantiene el valor anterior.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="137"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="137"/>
         <source>The egg count must be a number of 0 or more.</source>
         <translation>El número de huevos debe ser 0 o más.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="146"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="146"/>
         <source>The extra water must be a number of 0 ml or more.</source>
         <translation>El agua extra debe ser de 0 ml o más.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="208"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="208"/>
         <source>A recipe needs a name.</source>
         <translation>Una receta necesita un nombre.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="28"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="28"/>
         <source>The change could not be stored; the recipe is kept as it was.</source>
         <translation>No se pudo guardar el cambio; la receta se mantiene como estaba.</translation>
     </message>
@@ -38418,198 +38418,198 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
 <context>
     <name>RecipeEggSourceWidget</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="291"/>
         <source>Egg system</source>
         <translation>Sistema de huevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="292"/>
         <source>Egg source</source>
         <translation>Origen del huevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="293"/>
         <source>Egg source review needed</source>
         <translation>Hay que revisar el origen del huevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="294"/>
         <source>Confirm Mixed</source>
         <translation>Confirmar mixto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="295"/>
         <source>Review ingredients</source>
         <translation>Revisar ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="296"/>
         <source>Change mode to Mixed</source>
         <translation>Cambiar el modo a mixto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="297"/>
         <source>Change mode to Fresh eggs</source>
         <translation>Cambiar el modo a huevos frescos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="298"/>
         <source>Change mode to Whole egg powder</source>
         <translation>Cambiar el modo a huevo entero en polvo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="299"/>
         <source>Set fresh eggs to zero</source>
         <translation>Poner los huevos frescos a cero</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="300"/>
         <source>Focus egg ingredients</source>
         <translation>Resaltar los ingredientes de huevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="301"/>
         <source>Eggs per kg</source>
         <translation>Huevos por kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="302"/>
         <source>Fresh eggs, eggs per kilogram</source>
         <translation>Huevos frescos, huevos por kilogramo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="303"/>
         <source>Whole egg powder per kg Base Mix</source>
         <translation>Huevo entero en polvo por kg de mix base</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="304"/>
         <source>Recommended reconstitution water</source>
         <translation>Agua de reconstitución recomendada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="305"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="305"/>
         <source>Extra water</source>
         <translation>Agua extra</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="306"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="306"/>
         <source>Extra water, millilitres per kilogram</source>
         <translation>Agua extra, mililitros por kilogramo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="307"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="307"/>
         <source>Effective egg contribution</source>
         <translation>Aporte efectivo de huevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="313"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="314"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="314"/>
         <source>Fresh eggs</source>
         <translation>Huevos frescos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="315"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="315"/>
         <source>Whole egg powder</source>
         <translation>Huevo entero en polvo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="316"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="316"/>
         <source>Mixed</source>
         <translation>Mixto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="325"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="325"/>
         <source>Workability recommendation for the WEP portion only. Not applied automatically. Not a shelf-life guarantee.</source>
         <translation>Recomendación de manejabilidad solo para la parte de HEP. No se aplica automáticamente. No es una garantía de vida útil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="328"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="328"/>
         <source>WEP water advice only — not auto-applied.</source>
         <translation>Solo consejo sobre el agua del HEP — no se aplica automáticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="454"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="454"/>
         <source>%1 g/kg
 %2 egg equivalents%3</source>
         <translation>%1 g/kg
 %2 equivalentes de huevo%3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="455"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="455"/>
         <source>Whole egg powder, %1 grams per kilogram, equivalent to %2 eggs</source>
         <translation>Huevo entero en polvo, %1 gramos por kilogramo, equivalente a %2 huevos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="460"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="460"/>
         <source>None present</source>
         <translation>No hay</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="461"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="461"/>
         <source>Whole egg powder, none present</source>
         <translation>Huevo entero en polvo, no hay</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="470"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="470"/>
         <source>Egg Compound: %1 g/kg
 %2 compound equivalent</source>
         <translation>Compuesto de huevo: %1 g/kg
 %2 equivalente de compuesto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="479"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="479"/>
         <source>Albumin: %1 g/kg
 Structural support only</source>
         <translation>Albúmina: %1 g/kg
 Solo soporte estructural</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="487"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="487"/>
         <source>Recommended for WEP: %1 ml/kg</source>
         <translation>Recomendado para HEP: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="489"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="489"/>
         <source>Recommended reconstitution water, %1 millilitres per kilogram</source>
         <translation>Agua de reconstitución recomendada, %1 mililitros por kilogramo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="491"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="491"/>
         <source>Current extra water: %1 ml/kg</source>
         <translation>Agua extra actual: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="493"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="493"/>
         <source>Remaining recommendation: %1 ml/kg</source>
         <translation>Recomendación restante: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="496"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="496"/>
         <source>Recommendation met</source>
         <translation>Recomendación cumplida</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="498"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="498"/>
         <source>Manual extra water exceeds the recommendation by %1 ml/kg</source>
         <translation>El agua extra manual supera la recomendación en %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="501"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="501"/>
         <source>Add remaining %1 ml/kg</source>
         <translation>Añadir los %1 ml/kg restantes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="503"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="503"/>
         <source>Apply remaining water</source>
         <translation>Aplicar el agua restante</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="515"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="515"/>
         <source>This legacy recipe contains both fresh eggs and a whole-egg replacement. QVN classified it as Mixed. Review the values and confirm the egg source.
 Fresh eggs: %1 /kg
 WEP: %2 g/kg
@@ -38624,12 +38624,12 @@ Agua extra: %4 ml/kg
 Modo deducido: mixto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="530"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="530"/>
         <source>Source does not match recipe contents. %1</source>
         <translation>El origen no coincide con el contenido de la receta. %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="550"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="550"/>
         <source>Fresh eggs: %1 eggs
 %2 ml workable liquid
 %3 ml true water
@@ -38642,7 +38642,7 @@ Modo deducido: mixto</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="553"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="553"/>
         <source>
 Whole egg powder:
 %1 g
@@ -38657,7 +38657,7 @@ Huevo entero en polvo:
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="556"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="556"/>
         <source>
 Egg Compound: %1 g (%2 eq)
 </source>
@@ -38666,7 +38666,7 @@ Compuesto de huevo: %1 g (%2 eq.)
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="557"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="557"/>
         <source>
 Manual extra water: %1 ml/kg
 Workability uses full fresh egg liquid.
@@ -38679,7 +38679,7 @@ La humedad usa el agua real del huevo.
 El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="562"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="562"/>
         <source>Fresh eggs, %1 eggs per kilogram</source>
         <translation>Huevos frescos, %1 huevos por kilogramo</translation>
     </message>
@@ -38700,72 +38700,72 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
 <context>
     <name>RecipeExchangeFiles</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="44"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="44"/>
         <source>Export Recipe</source>
         <translation>Exportar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="48"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="48"/>
         <source>Please select a recipe to export.</source>
         <translation>Seleccione una receta para exportar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="54"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="54"/>
         <source>Could not resolve active recipe version.</source>
         <translation>No se pudo determinar la versión activa de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="68"/>
         <source>Export Failed</source>
         <translation>Error de exportación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="69"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="69"/>
         <source>Recipe could not be exported.</source>
         <translation>No se pudo exportar la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="75"/>
         <source>Import Recipe</source>
         <translation>Importar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="76"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="76"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>Archivos de receta QVN (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="90"/>
         <source>Recipe Import Failed</source>
         <translation>Error al importar la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="91"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="91"/>
         <source>Recipe file is invalid.</source>
         <translation>El archivo de receta no es válido.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="95"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="95"/>
         <source>Import Compatibility Warning</source>
         <translation>Advertencia de compatibilidad de la importación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="119"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="119"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Ya existe una receta llamada «%1»; la importada se llama «%2».</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="122"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="122"/>
         <source>Import Completed with Warnings</source>
         <translation>Importación completada con advertencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="126"/>
         <source>Unresolved imported ingredients</source>
         <translation>Ingredientes importados sin resolver</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="127"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="127"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -38782,7 +38782,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="134"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="134"/>
         <source>Recipe imported</source>
         <translation>Receta importada</translation>
     </message>
@@ -39547,183 +39547,183 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
 <context>
     <name>RecipeFamilyLifecycle</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="352"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="352"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Esta versión está bloqueada. Desbloquéela o cree una versión nueva para aplicar cambios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="405"/>
         <source>New Lab Recipe</source>
         <translation>Nueva receta de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="405"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="459"/>
         <source>New Recipe</source>
         <translation>Nueva receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="409"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="409"/>
         <source>Recipe name</source>
         <translation>Nombre de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="420"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="420"/>
         <source>Usage Purpose:</source>
         <translation>Uso previsto:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="423"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="423"/>
         <source>Name:</source>
         <translation>Nombre:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="424"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="424"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="459"/>
         <source>Please enter a recipe name.</source>
         <translation>Introduzca un nombre de receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="429"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="429"/>
         <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
         <translation>La nueva receta empieza sin huevos y sin líquido. Defina el origen del huevo y el agua extra en el panel de huevos de la receta; hasta entonces el análisis muestra Estructura y Ligado como bajos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="466"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="466"/>
         <source>Duplicate name</source>
         <translation>Nombre duplicado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="467"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="467"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
         <translation>Ya existe una receta de laboratorio con este nombre. Introduzca otro nombre o cambie el tipo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="49"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="49"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
         <translation>Esta acción no elimina el historial del registro de producción de los lotes de fabricación anteriores.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="50"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="50"/>
         <source>This action cannot be undone.</source>
         <translation>Esta acción no se puede deshacer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="52"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="52"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="85"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="85"/>
         <source>Unlock Recipe</source>
         <translation>Desbloquear receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="86"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="86"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
         <translation>Esta versión está aprobada para producción. Escriba %1 para permitir la edición.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="91"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="91"/>
         <source>Still Locked</source>
         <translation>Sigue bloqueada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="92"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="92"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
         <translation>La versión sigue bloqueada. Para desbloquearla, escriba %1 exactamente, en mayúsculas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="104"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="104"/>
         <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
         <translation>El mix seco de esta versión pesa %1 g, %2 g por encima de un kilogramo. Sus puntuaciones se calcularon con el mix escalado a 1000 g; un lote de fabricación se pesa con las cantidades tal como están.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="106"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="106"/>
         <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
         <translation>El mix seco de esta versión pesa %1 g, %2 g por debajo de un kilogramo. Sus puntuaciones se calcularon con el mix escalado a 1000 g; un lote de fabricación se pesa con las cantidades tal como están.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="109"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="109"/>
         <source>Lock it as production-approved anyway?</source>
         <translation>¿Bloquearla de todos modos como aprobada para producción?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="110"/>
         <source>Lock Recipe</source>
         <translation>Bloquear receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="110"/>
         <source>Lock Anyway</source>
         <translation>Bloquear de todos modos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="136"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="345"/>
         <source>Version Locked</source>
         <translation>Versión bloqueada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="136"/>
         <source>Production-approved versions cannot be deleted.</source>
         <translation>Las versiones aprobadas para producción no se pueden eliminar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="196"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="199"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="195"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="196"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="199"/>
         <source>Delete Recipe</source>
         <translation>Eliminar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="195"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>¿Eliminar la receta «%1»?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="141"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="141"/>
         <source>This removes the only version and deletes the recipe.</source>
         <translation>Esto quita la única versión y elimina la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="200"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="200"/>
         <source>Recipe deleted</source>
         <translation>Receta eliminada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="145"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="150"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="165"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="145"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="150"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="165"/>
         <source>Delete Version</source>
         <translation>Eliminar versión</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="146"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="146"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>¿Eliminar la versión v%1 de «%2»?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="149"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="149"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Solo se quitará esta versión. Las demás versiones de la receta se mantienen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="166"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="166"/>
         <source>Version deleted</source>
         <translation>Versión eliminada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="180"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="180"/>
         <source>Recipe Locked</source>
         <translation>Receta bloqueada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="181"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="181"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -39732,44 +39732,44 @@ Unlock it first to allow deletion.</source>
 Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="187"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Esto quita la receta y todas sus versiones de Mis recetas / laboratorio de recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="262"/>
         <source>Version History</source>
         <translation>Historial de versiones</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="262"/>
         <source>Version History is available in My Recipes.</source>
         <translation>El historial de versiones está disponible en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="296"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="296"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="312"/>
         <source>Restore Version</source>
         <translation>Restaurar versión</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="297"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="297"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Las recetas de muestra integradas no se pueden restaurar como copias editables.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="312"/>
         <source>Restored as v%1</source>
         <translation>Restaurada como v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="334"/>
         <source>Created as v%1</source>
         <translation>Creada como v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="334"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="345"/>
         <source>Create New Version</source>
         <translation>Crear nueva versión</translation>
     </message>
@@ -39837,39 +39837,39 @@ Desbloquéela primero para permitir la eliminación.</translation>
 <context>
     <name>RecipeHydrationControls</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="125"/>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="130"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="125"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="130"/>
         <source>55%</source>
         <translation>55%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="126"/>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="133"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="126"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="133"/>
         <source>60%</source>
         <translation>60%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="127"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="127"/>
         <source>65%</source>
         <translation>65%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="129"/>
         <source>45%</source>
         <translation>45%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="129"/>
         <source>50%</source>
         <translation>50%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="132"/>
         <source>52%</source>
         <translation>52%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="132"/>
         <source>56%</source>
         <translation>56%</translation>
     </message>
@@ -40919,24 +40919,24 @@ Desbloquéela primero para permitir la eliminación.</translation>
 <context>
     <name>RecipeImprovementBar</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="26"/>
+        <location filename="../src/ui/recipes/improvements/RecipeImprovementBar.cpp" line="26"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Esta sugerencia ya no es válida porque la receta ha cambiado.
 Vuelva a analizar para obtener una sugerencia actualizada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="29"/>
+        <location filename="../src/ui/recipes/improvements/RecipeImprovementBar.cpp" line="29"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Esta sugerencia no se puede aplicar a la receta actual.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="64"/>
+        <location filename="../src/ui/recipes/improvements/RecipeImprovementBar.cpp" line="64"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="83"/>
+        <location filename="../src/ui/recipes/improvements/RecipeImprovementBar.cpp" line="83"/>
         <source>Apply Improvement</source>
         <translation>Aplicar mejora</translation>
     </message>
@@ -40985,106 +40985,106 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
 <context>
     <name>RecipeInformationPanel</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="181"/>
         <source>Dry</source>
         <translation>Seco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="182"/>
         <source>Liquid ingredients</source>
         <translation>Ingredientes líquidos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="183"/>
         <source>Eggs</source>
         <translation>Huevos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="184"/>
         <source>Extra water</source>
         <translation>Agua extra</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="185"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="185"/>
         <source>Wet dough</source>
         <translation>Pasta húmeda</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="186"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="186"/>
         <source>Finished bait</source>
         <translation>Cebo terminado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="187"/>
         <source>Yield</source>
         <translation>Rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="189"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="189"/>
         <source>Rolling hydration</source>
         <translation>Hidratación para el rodado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="190"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="190"/>
         <source>Rolling dough</source>
         <translation>Masa para rodar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="193"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="193"/>
         <source>Coverage</source>
         <translation>Cobertura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="214"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="214"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>El cebo terminado muestra la masa de la pasta húmeda; estimación de secado no disponible.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="220"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="301"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="220"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="301"/>
         <source>Total cost</source>
         <translation>Coste total</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="221"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="221"/>
         <source>Batch cost</source>
         <translation>Coste del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="228"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="282"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="228"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="282"/>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="229"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="229"/>
         <source>incomplete</source>
         <translation>incompleto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="236"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="287"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="236"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="298"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Humedad residual (secado al aire, est.)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="238"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="238"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
         <translation>Modelo de humedad (perfil de secado al aire). La masa final y el rendimiento usan el mismo modelo que las líneas de arriba.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="242"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="242"/>
         <source>Moisture model</source>
         <translation>Modelo de humedad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="244"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="244"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
         <translation>Estimación de humedad no disponible (p. ej., sin mix seco). La línea del cebo terminado muestra la masa de la pasta húmeda hasta que haya una estimación de secado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="265"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="265"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
@@ -41093,7 +41093,7 @@ Grasa: %2 %
 Fibra: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="269"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
@@ -41102,22 +41102,22 @@ Grasa: %2
 Fibra: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="270"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="270"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Base del mix seco — no del cebo terminado)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="300"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="300"/>
         <source>Nutrition (dry mix):</source>
         <translation>Nutrición (mix seco):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="309"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="309"/>
         <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
         <translation>Proteína, grasa y fibra solo de los ingredientes secos, divididas por la masa del mix seco. No es la nutrición del cebo terminado ni la carga de grasa y aceite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="313"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="313"/>
         <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
         <translation>Base del mix seco: proteína, grasa y fibra de los ingredientes secos sobre la masa del mix seco. Independiente de la nutrición del cebo terminado y de la carga de grasa y aceite.</translation>
     </message>
@@ -41147,47 +41147,47 @@ Fibra: %3</translation>
 <context>
     <name>RecipeIngredientPicker</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="547"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="547"/>
         <source>Your inventory has no stock yet.</source>
         <translation>Su inventario aún no tiene existencias.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="548"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="548"/>
         <source>No ingredient in stock matches.</source>
         <translation>Ningún ingrediente en existencias coincide.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="552"/>
         <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
         <translation>Mis recetas ofrece lo que tiene su inventario. Introduzca una cantidad en el inventario o diseñe la receta en el Laboratorio de recetas con todo el catálogo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="559"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="559"/>
         <source>No matching ingredients</source>
         <translation>No hay ingredientes coincidentes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="562"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>No hay ingredientes coincidentes en Mis ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="565"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="565"/>
         <source>No matching favourite ingredients</source>
         <translation>No hay ingredientes favoritos coincidentes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="568"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="568"/>
         <source>No matching recently used ingredients</source>
         <translation>No hay ingredientes usados recientemente coincidentes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="574"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="574"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Pruebe otro término de búsqueda o quite los filtros activos.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="586"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="586"/>
         <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
         <translation>
             <numerusform>%n ingrediente del catálogo coincide, pero no está en existencias o está a 0 g: %1.</numerusform>
@@ -41195,12 +41195,12 @@ Fibra: %3</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="627"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="627"/>
         <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
         <translation>Ningún nombre de aquí contiene «%1». La mejor coincidencia, %2, se encuentra por su descripción; pulse Intro para añadirla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="630"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="630"/>
         <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
         <translation>Ningún nombre de aquí contiene «%1». La mejor coincidencia, %2, solo comparte «%3»; pulse Intro para añadirla.</translation>
     </message>
@@ -42820,22 +42820,22 @@ Fibra: %3</translation>
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="124"/>
+        <location filename="../src/workbench/recipes/inventory/RecipeInventoryLink.cpp" line="124"/>
         <source>Missing ingredients: %1</source>
         <translation>Ingredientes que faltan: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="127"/>
+        <location filename="../src/workbench/recipes/inventory/RecipeInventoryLink.cpp" line="127"/>
         <source>Inventory changes detected:</source>
         <translation>Cambios de inventario detectados:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="129"/>
+        <location filename="../src/workbench/recipes/inventory/RecipeInventoryLink.cpp" line="129"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="157"/>
+        <location filename="../src/workbench/recipes/inventory/RecipeInventoryLink.cpp" line="157"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: precio %2 → %3</translation>
     </message>
@@ -42843,7 +42843,7 @@ Fibra: %3</translation>
 <context>
     <name>RecipeLabGuidedHost</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeLabGuidedHost.cpp" line="99"/>
+        <location filename="../src/workbench/recipes/improvements/RecipeLabGuidedHost.cpp" line="99"/>
         <source>Create Lab Recipe</source>
         <translation>Crear receta de laboratorio</translation>
     </message>
@@ -42934,23 +42934,23 @@ Fibra: %3</translation>
 <context>
     <name>RecipeLiquidJar</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="223"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="223"/>
         <source>Critically Balanced</source>
         <translation>Equilibrio crítico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="225"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="225"/>
         <source>Slow Rise</source>
         <translation>Subida lenta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="226"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="226"/>
         <source>Slow Sink</source>
         <translation>Hundimiento lento</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="259"/>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="277"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="259"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="277"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -43673,132 +43673,132 @@ Fibra: %3</translation>
 <context>
     <name>RecipeProductionSheet</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="43"/>
         <source>Recipe Character</source>
         <translation>Carácter de la receta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="45"/>
         <source>Primary character</source>
         <translation>Carácter principal</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="46"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="46"/>
         <source>Supporting</source>
         <translation>De apoyo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="47"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="47"/>
         <source>Accent</source>
         <translation>Acento</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="48"/>
         <source>Functional Context</source>
         <translation>Contexto funcional</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="53"/>
         <source>Character Clarity</source>
         <translation>Claridad del carácter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="54"/>
         <source>Character Complexity</source>
         <translation>Complejidad del carácter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="55"/>
         <source>Character Confidence</source>
         <translation>Confianza del carácter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="56"/>
         <source>Base evidence coverage</source>
         <translation>Cobertura de evidencia base</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="57"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="57"/>
         <source>Sensory evidence coverage</source>
         <translation>Cobertura de evidencia sensorial</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="58"/>
         <source>Functional evidence coverage</source>
         <translation>Cobertura de evidencia funcional</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="61"/>
         <source>Evidence and Limitations</source>
         <translation>Evidencia y limitaciones</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="63"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="63"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="64"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="64"/>
         <source>Generated at export</source>
         <translation>Generado al exportar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="60"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="60"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Explícita %1 · Estimada %2 · Ausente %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="66"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="66"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics data. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>El comportamiento del cebo de anzuelo es una predicción cualitativa basada en los datos físicos disponibles de los ingredientes. No se modelan el peso del anzuelo, el diámetro del cebo ni las condiciones reales del agua.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="111"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="111"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="112"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="112"/>
         <source>Production Sheet</source>
         <translation>Hoja de producción</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="114"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="114"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="116"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="116"/>
         <source>Production Approved</source>
         <translation>Aprobada para producción</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="116"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="116"/>
         <source>Draft</source>
         <translation>Borrador</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="126"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="126"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Los valores del sistema de huevo son un resumen de referencia cruzada. Las cantidades físicas de ingredientes siguen en la lista de ingredientes. El agua de reconstitución recomendada es orientativa y no se incluye automáticamente salvo que figure en el agua extra real.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="134"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="134"/>
         <source>Not available</source>
         <translation>No disponible</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="156"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="156"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>No se puede exportar la hoja de producción en PDF porque faltan datos de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="158"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="158"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>No se puede exportar el PDF porque el tamaño del lote de fabricación debe ser mayor que cero.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="160"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="160"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>No se puede exportar la hoja de producción en PDF porque la receta seleccionada no tiene ingredientes.</translation>
     </message>
@@ -43806,45 +43806,45 @@ Fibra: %3</translation>
 <context>
     <name>RecipeProductionSheetExport</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="129"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="138"/>
         <source>Export Failed</source>
         <translation>Error de exportación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="105"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="105"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Cambios de inventario no aceptados</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="106"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="106"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Acepte los cambios de inventario antes de exportar la hoja de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="111"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="135"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="111"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="135"/>
         <source>Export Production Sheet</source>
         <translation>Hoja de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="130"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="139"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="130"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="139"/>
         <source>Could not save Excel file.</source>
         <translation>No se pudo guardar el archivo de Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="161"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="161"/>
         <source>Export Production Sheet PDF</source>
         <translation>Exportar hoja de producción en PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="164"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="164"/>
         <source>Please select a recipe first.</source>
         <translation>Seleccione primero una receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="185"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="185"/>
         <source>Could not save PDF production sheet.</source>
         <translation>No se pudo guardar la hoja de producción en PDF.</translation>
     </message>
@@ -44086,44 +44086,44 @@ Fibra: %3</translation>
 <context>
     <name>RecipeScoreColumn</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="119"/>
         <source>Recipe Quality Score</source>
         <translation>Puntuación de calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="123"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Lo completos y fiables que son los datos disponibles de ingredientes y de la receta. No es la calidad de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="126"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="126"/>
         <source>Data Confidence</source>
         <translation>Confianza de los datos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="190"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="157"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="190"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>No aplicable — añada ingredientes para calcular.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="162"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="162"/>
         <source>Rolling dough</source>
         <translation>Masa para rodar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="172"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="172"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Confianza de la receta: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="189"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="183"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="189"/>
         <source>No lab recipe selected</source>
         <translation>Ninguna receta de laboratorio seleccionada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="184"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="184"/>
         <source>Not applicable</source>
         <translation>No aplicable</translation>
     </message>
@@ -44502,7 +44502,7 @@ Fibra: %3</translation>
 <context>
     <name>RecipeSideCards</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="141"/>
+        <location filename="../src/ui/recipes/cards/RecipeSideCards.cpp" line="141"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Edite el perfil de objetivo en Perspectivas. La conservación es un control aparte.</translation>
     </message>
@@ -44510,67 +44510,67 @@ Fibra: %3</translation>
 <context>
     <name>RecipeStatusLines</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="128"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="128"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Seleccione una receta con detalle de diagnóstico para abrir el informe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="132"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="132"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>No hay detalle de diagnóstico disponible para la receta actual.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="130"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="130"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Seleccione una receta para abrir el diagnóstico detallado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="51"/>
         <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g por encima de un kilogramo de mix seco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="52"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="52"/>
         <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g por debajo de un kilogramo de mix seco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="55"/>
         <source>%1 — %2 g over a kilogram of dry mix</source>
         <translation>%1 — %2 g por encima de un kilogramo de mix seco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="56"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="56"/>
         <source>%1 — %2 g under a kilogram of dry mix</source>
         <translation>%1 — %2 g por debajo de un kilogramo de mix seco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="64"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="64"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
         <translation>Mix base: %1 g / %2 g · %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="68"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="68"/>
         <source>Base Mix: %1 g</source>
         <translation>Mix base: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="113"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="113"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Sin problemas urgentes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="274"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="274"/>
         <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
         <translation>El análisis escala las líneas secas a 1 kg. Ajústelas a 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="254"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Total del mix seco: %1 g. Análisis normalizado a una base de 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="260"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="260"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -44583,7 +44583,7 @@ Formulación seca total (todas las líneas secas de la tabla): %4 g
 Sólidos secos totales incl. los del huevo fresco: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="269"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="269"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -44592,12 +44592,12 @@ Si no hay sólidos secos del sistema de huevo, el mix base es igual a la formula
 Los huevos frescos y los líquidos no se incluyen en este total del mix base.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="77"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="77"/>
         <source>%1 · ⚠ Far outside usage range: %2</source>
         <translation>%1 · ⚠ Muy fuera del rango de uso: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="296"/>
         <source>Check the amounts whose usage range is shown in the warning colour: each is far outside its range.</source>
         <translation>Revise las cantidades cuyo rango de uso aparece en el color de advertencia: cada una está muy fuera de su rango.</translation>
     </message>
@@ -44717,7 +44717,7 @@ Los huevos frescos y los líquidos no se incluyen en este total del mix base.</t
 <context>
     <name>RecipeTableContextMenu</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="46"/>
+        <location filename="../src/ui/recipes/editor/RecipeTableContextMenu.cpp" line="46"/>
         <source>Functional Knowledge</source>
         <translation>Conocimiento funcional</translation>
     </message>
@@ -44743,27 +44743,27 @@ Los huevos frescos y los líquidos no se incluyen en este total del mix base.</t
 <context>
     <name>RecipeVersionDialogs</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="68"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="68"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Es una versión histórica y de solo lectura. Vuelva a la versión actual para aplicar cambios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="69"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="69"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Esta versión está bloqueada (aprobada para producción) y es de solo lectura. Desbloquéela para aplicar cambios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="71"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="71"/>
         <source>Read-only Version</source>
         <translation>Versión de solo lectura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="84"/>
         <source>Recipe Notes</source>
         <translation>Notas de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="84"/>
         <source>Please select a recipe first</source>
         <translation>Seleccione primero una receta</translation>
     </message>
@@ -44864,181 +44864,181 @@ Los huevos frescos y los líquidos no se incluyen en este total del mix base.</t
 <context>
     <name>RecipeVersionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="202"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="269"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="202"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="269"/>
         <source>Version History — %1</source>
         <translation>Historial de versiones — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="267"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="267"/>
         <source>Version History</source>
         <translation>Historial de versiones</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="270"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="270"/>
         <source>Show unchanged ingredients</source>
         <translation>Mostrar ingredientes sin cambios</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="271"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="271"/>
         <source>Ingredient changes</source>
         <translation>Cambios de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="272"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="272"/>
         <source>Recipe-level changes</source>
         <translation>Cambios a nivel de receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Change</source>
         <translation>Cambio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Old g</source>
         <translation>g anteriores</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>New g</source>
         <translation>g nuevos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Delta</source>
         <translation>Diferencia</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>Field</source>
         <translation>Campo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>Old</source>
         <translation>Anterior</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="375"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="375"/>
         <source>No ingredient changes.</source>
         <translation>Sin cambios de ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="376"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="376"/>
         <source>No recipe-level changes.</source>
         <translation>Sin cambios a nivel de receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="275"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="275"/>
         <source>Inspect</source>
         <translation>Inspeccionar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="276"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="276"/>
         <source>Compare to Current</source>
         <translation>Comparar con la actual</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="277"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="277"/>
         <source>Compare Two…</source>
         <translation>Comparar dos…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="278"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="477"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="278"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="477"/>
         <source>Restore Version</source>
         <translation>Restaurar versión</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="279"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="279"/>
         <source>Create New Version</source>
         <translation>Crear nueva versión</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="280"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="280"/>
         <source>An editable copy of the current version becomes the new current version; the current one stays as it is.</source>
         <translation>Una copia editable de la versión actual pasa a ser la nueva versión actual; la actual queda como está.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="282"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="296"/>
         <source>v%1 — %2 — %3</source>
         <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="298"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="353"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="298"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="353"/>
         <source>Current</source>
         <translation>Actual</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="298"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="353"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="298"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="353"/>
         <source>Historical</source>
         <translation>Histórica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="299"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="299"/>
         <source>Production</source>
         <translation>Producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="299"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="299"/>
         <source>Draft</source>
         <translation>Borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="341"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="341"/>
         <source>No version selected.</source>
         <translation>Ninguna versión seleccionada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="351"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="351"/>
         <source>v%1 • %2 • %3</source>
         <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="354"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="354"/>
         <source>Locked</source>
         <translation>Bloqueada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="354"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="354"/>
         <source>Unlocked</source>
         <translation>Desbloqueada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="365"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="365"/>
         <source>v%1 is the first version: there is no earlier version to compare it with.</source>
         <translation>v%1 es la primera versión: no hay una versión anterior con la que compararla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="374"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="374"/>
         <source>Changes since v%1</source>
         <translation>Cambios desde v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="414"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="414"/>
         <source>No differences</source>
         <translation>Sin diferencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="478"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="478"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
@@ -45047,7 +45047,7 @@ A new version will be created. Existing history is preserved.</source>
 Se creará una versión nueva. El historial existente se conserva.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="296"/>
         <source>Versions</source>
         <translation>Versiones</translation>
     </message>
@@ -45575,28 +45575,28 @@ Se creará una versión nueva. El historial existente se conserva.</translation>
 <context>
     <name>RecipesAnalysisPane</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="153"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="153"/>
         <source>Recipe analysis</source>
         <translation>Análisis de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="154"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="176"/>
         <source>Production Approved</source>
         <translation>Aprobada para producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="158"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="158"/>
         <source>Recipe Info</source>
         <translation>Información de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="159"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="159"/>
         <source>Recipe information</source>
         <translation>Información de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="160"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="160"/>
         <source>Recipe information content</source>
         <translation>Contenido de la información de la receta</translation>
     </message>
@@ -45604,148 +45604,148 @@ Se creará una versión nueva. El historial existente se conserva.</translation>
 <context>
     <name>RecipesEditorPanel</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="112"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="95"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="112"/>
         <source>Recipe editor</source>
         <translation>Editor de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="186"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="186"/>
         <source>Search inventory…</source>
         <translation>Buscar en el inventario…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="187"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="187"/>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="189"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="189"/>
         <source>Ingredients to add</source>
         <translation>Ingredientes para añadir</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="190"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="190"/>
         <source>Design in Recipe Lab</source>
         <translation>Diseñar en el Laboratorio de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="191"/>
         <source>Add to Inventory…</source>
         <translation>Añadir al inventario…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="192"/>
         <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
         <translation>Abre una copia de la receta mostrada en el Laboratorio de recetas, donde la búsqueda abarca todo el catálogo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="194"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="194"/>
         <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
         <translation>Añade al inventario uno de los ingredientes del catálogo que coinciden, con la cantidad que escriba.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="348"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="348"/>
         <source>Recipe lines</source>
         <translation>Líneas de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="349"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="349"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="350"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="355"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="355"/>
         <source>Grams</source>
         <translation>Gramos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="356"/>
         <source>Percent</source>
         <translation>Porcentaje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="357"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Mostrar las cantidades de ingredientes en gramos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="358"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Mostrar las cantidades de ingredientes en porcentajes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="359"/>
         <source>Current Base Mix total</source>
         <translation>Total actual del mix base</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="360"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>La cantidad y el porcentaje actuales del mix base. Los ingredientes del sistema de huevo se calculan aparte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="363"/>
         <source>Create New Version</source>
         <translation>Crear nueva versión</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="364"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Una copia editable de esta versión pasa a ser la versión actual; esta sigue bloqueada tal como está.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="367"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="367"/>
         <source>Contribution:</source>
         <translation>Contribución:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="381"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="383"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="383"/>
         <source>Remove ingredient</source>
         <translation>Quitar ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="384"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="384"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Añadir ingredientes al inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="385"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="385"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Crear las filas de inventario que faltan para los ingredientes de esta receta de laboratorio (la cantidad empieza en cero). Los artículos de inventario existentes no cambian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="397"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="397"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Los porcentajes son relativos a los ingredientes secos + aromas. Mientras no haya masa, los valores se muestran como 0 hasta que añada cantidades.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="407"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="407"/>
         <source>Select a recipe</source>
         <translation>Seleccione una receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="408"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="408"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Elija una receta para ver sus ingredientes, su diagnóstico y los controles de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="411"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="411"/>
         <source>No ingredients in this recipe</source>
         <translation>No hay ingredientes en esta receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="413"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="413"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Añada ingredientes del catálogo o del inventario para empezar la fórmula.</translation>
     </message>
@@ -46019,202 +46019,202 @@ Registre los lotes de fabricación desde la pestaña Lotes de fabricación.</tra
 <context>
     <name>RecipesNavigationPanel</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="32"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="32"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
         <translation>Las recetas del laboratorio de recetas son solo de prueba. Guárdelas como Mi receta antes de las acciones de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="266"/>
         <source>Recipe navigation</source>
         <translation>Navegación de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="267"/>
         <source>Recipe list</source>
         <translation>Lista de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="378"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="378"/>
         <source>Guided Builder</source>
         <translation>Constructor guiado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="269"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Abrir el constructor guiado de estrategias de receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="270"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="271"/>
         <source>Rename</source>
         <translation>Cambiar nombre</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="272"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="273"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Eliminar la receta entera (todas las versiones)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="276"/>
         <source>Delete recipe</source>
         <translation>Eliminar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="277"/>
         <source>Export Recipe</source>
         <translation>Exportar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="384"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="278"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="384"/>
         <source>Import Recipe</source>
         <translation>Importar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="279"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="280"/>
         <source>Export Production Sheet</source>
         <translation>Hoja de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="282"/>
         <source>Export PDF</source>
         <translation>Exportar PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="283"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="283"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Exportar una hoja de producción lista para imprimir en PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="287"/>
         <source>Save as My Recipe</source>
         <translation>Guardar como Mi receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="348"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Crear una receta guardada en Mis recetas a partir de esta fórmula de laboratorio. No registra producción ni consume inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="289"/>
         <source>Recipes</source>
         <translation>Recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="291"/>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="292"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="292"/>
         <source>History</source>
         <translation>Historial</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="293"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Explorar el historial de versiones, comparar y restaurar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="294"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="294"/>
         <source>Back to Current</source>
         <translation>Volver a la actual</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="295"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="295"/>
         <source>Return to the editable current version</source>
         <translation>Volver a la versión actual editable</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="296"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="395"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="296"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="395"/>
         <source>Lock</source>
         <translation>Bloquear</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="298"/>
         <source>Delete the selected version only</source>
         <translation>Eliminar solo la versión seleccionada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="301"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="301"/>
         <source>Lab Recipe</source>
         <translation>Receta de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="351"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="351"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Abra una receta de laboratorio antes de guardarla en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="352"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Cambie al laboratorio de recetas para usar Guardar como Mi receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="355"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="355"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Abra el constructor guiado para explorar opciones de formulación en el laboratorio de recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="357"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Cambie al laboratorio de recetas para usar el constructor guiado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="374"/>
         <source>Recipe Lab is empty</source>
         <translation>El laboratorio de recetas está vacío</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="375"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Empiece una fórmula provisional o use el constructor guiado antes de guardarla en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="377"/>
         <source>Start Recipe</source>
         <translation>Empezar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="380"/>
         <source>No saved recipes</source>
         <translation>No hay recetas guardadas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="382"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="382"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Cree una receta o importe una para empezar a trabajar en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="383"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="383"/>
         <source>New Recipe</source>
         <translation>Nueva receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="394"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="394"/>
         <source>Unlock</source>
         <translation>Desbloquear</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="494"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="494"/>
         <source>No lab recipes</source>
         <translation>No hay recetas de laboratorio</translation>
     </message>
@@ -46581,7 +46581,7 @@ Use el Constructor guiado como punto de partida y luego perfeccione la receta co
 <context>
     <name>RecipesTabPrompts</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="45"/>
+        <location filename="../src/ui/recipes/shared/RecipesTabPrompts.cpp" line="45"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -46637,52 +46637,52 @@ Use el Constructor guiado como punto de partida y luego perfeccione la receta co
 <context>
     <name>RecipesWorkspacePanels</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="33"/>
         <source>Hide analysis</source>
         <translation>Ocultar análisis</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="33"/>
         <source>Analysis panel expanded</source>
         <translation>Panel de análisis desplegado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="34"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="34"/>
         <source>Show analysis</source>
         <translation>Mostrar análisis</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="35"/>
         <source>Widen the workspace to show analysis</source>
         <translation>Ampliar el espacio de trabajo para mostrar el análisis</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="36"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="36"/>
         <source>Analysis panel collapsed</source>
         <translation>Panel de análisis contraído</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="39"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="39"/>
         <source>Hide navigation</source>
         <translation>Ocultar navegación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="39"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="39"/>
         <source>Navigation panel expanded</source>
         <translation>Panel de navegación desplegado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="40"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="40"/>
         <source>Show navigation</source>
         <translation>Mostrar navegación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="41"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="41"/>
         <source>Widen the workspace to show navigation</source>
         <translation>Ampliar el espacio de trabajo para mostrar la navegación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="42"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="42"/>
         <source>Navigation panel collapsed</source>
         <translation>Panel de navegación contraído</translation>
     </message>
@@ -46690,33 +46690,33 @@ Use el Constructor guiado como punto de partida y luego perfeccione la receta co
 <context>
     <name>RecipesWorkspaceSplit</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="252"/>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="258"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="252"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="258"/>
         <source>Reset Layout</source>
         <translation>Restablecer diseño</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="253"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="253"/>
         <source>Reset the Recipes workspace layout?</source>
         <translation>¿Restablecer el diseño del espacio de recetas?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="254"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="254"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
         <translation>Esto restablece solo el diseño activo del laboratorio de recetas. Los datos de las recetas no cambian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="256"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="256"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
         <translation>Esto restablece solo el diseño activo de Mis recetas. Los datos de las recetas no cambian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="259"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="259"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="265"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="265"/>
         <source>Layout Reset</source>
         <translation>Diseño restablecido</translation>
     </message>
@@ -49789,28 +49789,28 @@ Dos ventanas sobre una misma carpeta sobrescribirían sus guardados mutuamente, 
 <context>
     <name>StockIngredientDialog</name>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="95"/>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="98"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="95"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="98"/>
         <source>Add to Inventory</source>
         <translation>Añadir al inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="96"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="96"/>
         <source>Which ingredient do you want to put in stock?</source>
         <translation>¿Qué ingrediente desea añadir al inventario?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="106"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="106"/>
         <source>Quantity:</source>
         <translation>Cantidad:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="106"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="106"/>
         <source>Quantity (%1):</source>
         <translation>Cantidad (%1):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="98"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="98"/>
         <source>Ingredients</source>
         <translation>Ingredientes</translation>
     </message>
@@ -50573,12 +50573,12 @@ Umbral obligatorio superado: %8</translation>
 <context>
     <name>XlsxReader</name>
     <message>
-        <location filename="../src/core/XlsxReader.cpp" line="16"/>
+        <location filename="../src/core/xlsx/XlsxReader.cpp" line="16"/>
         <source>Could not open Excel file.</source>
         <translation>No se pudo abrir el archivo Excel.</translation>
     </message>
     <message>
-        <location filename="../src/core/XlsxReader.cpp" line="39"/>
+        <location filename="../src/core/xlsx/XlsxReader.cpp" line="39"/>
         <source>The workbook is encrypted (protected by a password). Save it without a password and import it again.</source>
         <translation>El libro está cifrado (protegido con contraseña). Guárdelo sin contraseña e impórtelo de nuevo.</translation>
     </message>
@@ -50586,13 +50586,13 @@ Umbral obligatorio superado: %8</translation>
 <context>
     <name>XlsxWriter</name>
     <message>
-        <location filename="../src/core/XlsxWriter.cpp" line="177"/>
+        <location filename="../src/core/xlsx/XlsxWriter.cpp" line="177"/>
         <source>Could not save Excel file %1: the workbook could not be created.</source>
         <translation>No se pudo guardar el archivo Excel %1: no se pudo crear el libro.</translation>
     </message>
     <message>
-        <location filename="../src/core/XlsxWriter.cpp" line="184"/>
-        <location filename="../src/core/XlsxWriter.cpp" line="191"/>
+        <location filename="../src/core/xlsx/XlsxWriter.cpp" line="184"/>
+        <location filename="../src/core/xlsx/XlsxWriter.cpp" line="191"/>
         <source>Could not save Excel file %1: %2</source>
         <translation>No se pudo guardar el archivo Excel %1: %2</translation>
     </message>

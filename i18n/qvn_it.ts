@@ -2812,13 +2812,13 @@ Prodotto da una versione di produzione bloccata.</translation>
 <context>
     <name>BatchName</name>
     <message>
-        <location filename="../src/core/BatchName.cpp" line="23"/>
+        <location filename="../src/core/production/BatchName.cpp" line="23"/>
         <source>%1, %2</source>
         <comment>a batch: its recipe, the time of its commit</comment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../src/core/BatchName.cpp" line="24"/>
+        <location filename="../src/core/production/BatchName.cpp" line="24"/>
         <source>%1 (%2)</source>
         <comment>a batch named, then its id</comment>
         <translation>%1 (%2)</translation>
@@ -4938,17 +4938,17 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <translation>Analizza l&apos;impatto degli ingredienti…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="48"/>
+        <location filename="../src/ui/recipes/editor/RecipeTableContextMenu.cpp" line="48"/>
         <source>Analyze removal</source>
         <translation>Analizza la rimozione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="50"/>
+        <location filename="../src/ui/recipes/editor/RecipeTableContextMenu.cpp" line="50"/>
         <source>Analyze quantity change</source>
         <translation>Analizza la variazione di quantità</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="52"/>
+        <location filename="../src/ui/recipes/editor/RecipeTableContextMenu.cpp" line="52"/>
         <source>Analyze replacement</source>
         <translation>Analizza la sostituzione</translation>
     </message>
@@ -7712,12 +7712,12 @@ File: %2</translation>
 <context>
     <name>GuidedImprovementBar</name>
     <message>
-        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
+        <location filename="../src/ui/recipes/improvements/GuidedImprovementBar.cpp" line="57"/>
         <source>Keep Change</source>
         <translation>Mantieni la modifica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>
+        <location filename="../src/ui/recipes/improvements/GuidedImprovementBar.cpp" line="58"/>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
@@ -13601,43 +13601,43 @@ Le righe selezionate vengono applicate come sostituzioni della base alla creazio
 <context>
     <name>HookbaitPerformanceSummaryWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="117"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="117"/>
         <source>Hookbait Performance</source>
         <translation>Prestazioni dell&apos;innesco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
         <source>Buoyancy tendency</source>
         <translation>Tendenza al galleggiamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="55"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="55"/>
         <source>Model limits</source>
         <translation>Limiti del modello</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="83"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="83"/>
         <source>No calibrated target overlay is shown.</source>
         <translation>Non viene mostrata alcuna sovrapposizione di obiettivi calibrati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="88"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="88"/>
         <source>Physics Confidence: %1</source>
         <translation>Affidabilità fisica: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
         <translation>Quanto la previsione sull&apos;innesco è supportata da dati fisici degli ingredienti espliciti o stimati. Non è la qualità della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
         <source>Target compatibility: %1</source>
         <translation>Compatibilità con l&apos;obiettivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="97"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="97"/>
         <source>Target source: %1</source>
         <translation>Fonte dell&apos;obiettivo: %1</translation>
     </message>
@@ -13919,79 +13919,79 @@ Le righe selezionate vengono applicate come sostituzioni della base alla creazio
 <context>
     <name>HookbaitSetupTexts</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="17"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="24"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="46"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="17"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="24"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="46"/>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="26"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="26"/>
         <source>Weak</source>
         <translation>Debole</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="28"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="28"/>
         <source>Moderate</source>
         <translation>Moderato</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="30"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="30"/>
         <source>Strong</source>
         <translation>Forte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="32"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="32"/>
         <source>Not applicable</source>
         <translation>Non applicabile</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="40"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="40"/>
         <source>Low</source>
         <translation>Basso</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="42"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="42"/>
         <source>Medium</source>
         <translation>Medio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="44"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="44"/>
         <source>High</source>
         <translation>Alto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="52"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="52"/>
         <source>Relative buoyancy support</source>
         <translation>Supporto relativo al galleggiamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="52"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="52"/>
         <source>Predicted lift support</source>
         <translation>Supporto di spinta previsto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="65"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="65"/>
         <source>Qualitative prediction only</source>
         <translation>Solo previsione qualitativa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="67"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="67"/>
         <source>no hook or diameter model</source>
         <translation>nessun modello di amo o diametro</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="71"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="71"/>
         <source>Limited ingredient physics data</source>
         <translation>Dati fisici degli ingredienti limitati</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="73"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="73"/>
         <source>Most ingredient physics are estimated</source>
         <translation>La maggior parte dei dati fisici degli ingredienti è stimata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="74"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="74"/>
         <source>Qualitative estimate</source>
         <translation>Stima qualitativa</translation>
     </message>
@@ -13999,7 +13999,7 @@ Le righe selezionate vengono applicate come sostituzioni della base alla creazio
 <context>
     <name>HookbaitSetupWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="23"/>
         <source>Explicit: Ingredients with explicit buoyancy-factor or density data.
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
 Missing: Ingredients without usable explicit or accepted inferred physics data.
@@ -14010,94 +14010,94 @@ Mancanti: ingredienti senza dati fisici espliciti utilizzabili o dedotti accetta
 I dati fisici espliciti possono includere un fattore di galleggiamento, dati di densità o entrambi. Non rappresentano una garanzia misurata della forza di galleggiamento.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="34"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="34"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
         <translation>Quanto la previsione sull&apos;innesco è supportata da dati fisici degli ingredienti espliciti o stimati. Non è la qualità della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="223"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="77"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="223"/>
         <source>Hookbait Setup</source>
         <translation>Configurazione dell&apos;innesco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="78"/>
         <source>Physics evidence</source>
         <translation>Evidenze fisiche</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="79"/>
         <source>Prediction limitations</source>
         <translation>Limiti della previsione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="111"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="111"/>
         <source>Physics Confidence: %1</source>
         <translation>Affidabilità fisica: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="125"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="125"/>
         <source>Explicit %1% · Estimated %2% · Missing %3%</source>
         <translation>Esplicite %1% · stimate %2% · mancanti %3%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="133"/>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="220"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="133"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="220"/>
         <source>Evidence unavailable</source>
         <translation>Evidenze non disponibili</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="198"/>
         <source>Type: %1</source>
         <translation>Tipo: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="199"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="200"/>
         <source>Physics confidence: %1</source>
         <translation>Affidabilità fisica: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="201"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="201"/>
         <source>Physics confidence reflects how well the prediction is supported by available ingredient physics data, not recipe quality.</source>
         <translation>L&apos;affidabilità fisica riflette quanto la previsione è supportata dai dati fisici disponibili degli ingredienti, non la qualità della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="204"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="204"/>
         <source>Explicit evidence %1 percent (%2 ingredients)</source>
         <translation>Evidenze esplicite %1 percento (%2 ingredienti)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="207"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="207"/>
         <source>Estimated evidence %1 percent (%2 ingredients)</source>
         <translation>Evidenze stimate %1 percento (%2 ingredienti)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="210"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="210"/>
         <source>Missing evidence %1 percent (%2 ingredients)</source>
         <translation>Evidenze mancanti %1 percento (%2 ingredienti)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="213"/>
         <source>Ingredients with explicit buoyancy-factor or density data.</source>
         <translation>Ingredienti con dati espliciti di fattore di galleggiamento o densità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="214"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="214"/>
         <source>Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
         <translation>I dati fisici espliciti possono includere un fattore di galleggiamento, dati di densità o entrambi. Non rappresentano una garanzia misurata della forza di galleggiamento.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="216"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="216"/>
         <source>Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.</source>
         <translation>Ingredienti il cui supporto fisico è dedotto da classificazioni, etichette o regole esatte accettate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="218"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="218"/>
         <source>Ingredients without usable explicit or accepted inferred physics data.</source>
         <translation>Ingredienti senza dati fisici espliciti utilizzabili o dedotti accettati.</translation>
     </message>
@@ -22649,12 +22649,12 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
 <context>
     <name>LiquidContributionDialog</name>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="44"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionDialog.cpp" line="44"/>
         <source>Liquid Contribution</source>
         <translation>Contributo dei liquidi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="45"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionDialog.cpp" line="45"/>
         <source>Supplier/manufacturer specs are used when available. Other liquid foods use safe catalog fallback assumptions.</source>
         <translation>Quando disponibili si usano le specifiche del fornitore/produttore. Gli altri alimenti liquidi usano ipotesi di ripiego sicure del catalogo.</translation>
     </message>
@@ -22662,48 +22662,48 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
 <context>
     <name>LiquidContributionPanelWidget</name>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Amount</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Water</source>
         <translation>Acqua</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Dry matter</source>
         <translation>Sostanza secca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Source</source>
         <translation>Fonte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="113"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="113"/>
         <source>%1 ml</source>
         <translation>%1 ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="114"/>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="115"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="114"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="115"/>
         <source>%1 g</source>
         <translation>%1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="124"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="124"/>
         <source>Δ vs 70/30 fallback: water %1 g, dry matter %2 g</source>
         <translation>Δ rispetto al ripiego 70/30: acqua %1 g, sostanza secca %2 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="134"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="134"/>
         <source>Total liquid: %1 ml
 Estimated water from liquids: %2 g
 Estimated dry matter from liquids: %3 g
@@ -22719,12 +22719,12 @@ Liquidi di ripiego: %5</translation>
 <context>
     <name>LiquidJarDialog</name>
     <message>
-        <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="60"/>
+        <location filename="../src/ui/recipes/water/LiquidJarDialog.cpp" line="60"/>
         <source>Liquid Jar</source>
         <translation>Barattolo dei liquidi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="61"/>
+        <location filename="../src/ui/recipes/water/LiquidJarDialog.cpp" line="61"/>
         <source>Buoyancy Behavior</source>
         <translation>Comportamento di galleggiamento</translation>
     </message>
@@ -23644,27 +23644,27 @@ Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
 <context>
     <name>ManagedExportDialog</name>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="75"/>
         <source>Folder:</source>
         <translation>Cartella:</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="76"/>
         <source>File name:</source>
         <translation>Nome del file:</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="77"/>
         <source>Files are saved only inside the Quorvane folder.</source>
         <translation>I file vengono salvati solo all&apos;interno della cartella di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="78"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="78"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="125"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="125"/>
         <source>The destination path is outside the managed folder.</source>
         <translation>Il percorso di destinazione è fuori dalla cartella gestita.</translation>
     </message>
@@ -23672,29 +23672,29 @@ Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="71"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="71"/>
         <source>The export folder could not be created.</source>
         <translation>Impossibile creare la cartella di esportazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="92"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="92"/>
         <source>Export completed successfully.</source>
         <translation>Esportazione completata correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="93"/>
         <source>Saved to:
 %1</source>
         <translation>Salvato in:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="94"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="94"/>
         <source>Open Folder</source>
         <translation>Apri cartella</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="105"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23709,58 +23709,58 @@ Percorso:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="175"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="185"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="195"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="175"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="185"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="195"/>
         <source>Import Failed</source>
         <translation>Importazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="196"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="196"/>
         <source>The selected file could not be imported.</source>
         <translation>Non è stato possibile importare il file selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="194"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="194"/>
         <source>Existing data was not changed.</source>
         <translation>I dati esistenti non sono stati modificati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="198"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="198"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Verifica che il file sia in un formato supportato e riprova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="200"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="200"/>
         <source>Managed file:
 %1</source>
         <translation>File gestito:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="12"/>
         <source>File Already Exists</source>
         <translation>Il file esiste già</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="13"/>
         <source>A file with this name already exists:
 %1</source>
         <translation>Esiste già un file con questo nome:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="14"/>
         <source>Replace it, save with a new name, or cancel?</source>
         <translation>Sostituirlo, salvarlo con un nuovo nome o annullare?</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="15"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="15"/>
         <source>Replace</source>
         <translation>Sostituisci</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="16"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="16"/>
         <source>Save with new name</source>
         <translation>Salva con nuovo nome</translation>
     </message>
@@ -26491,7 +26491,7 @@ Fonte dell&apos;obiettivo: %6
 <context>
     <name>MixBalanceBar</name>
     <message>
-        <location filename="../src/ui/recipes/MixBalanceBar.cpp" line="87"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceBar.cpp" line="87"/>
         <source>Mix Balance shows the recipe profile/balance level for this dimension. It is not an overall pass/fail verdict.</source>
         <translation>Equilibrio del mix mostra il livello di profilo/equilibrio della ricetta per questa dimensione. Non è un giudizio complessivo superato/non superato.</translation>
     </message>
@@ -26616,47 +26616,47 @@ Fonte dell&apos;obiettivo: %6
 <context>
     <name>NotesEditorDialog</name>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="99"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="99"/>
         <source>This version is locked (production-approved), so its notes are read-only. Create a new version to change them.</source>
         <translation>Questa versione è bloccata (approvata per la produzione), quindi le sue note sono in sola lettura. Crea una nuova versione per modificarle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="102"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="102"/>
         <source>This is a historical version, so its notes are read-only. Return to the current version to change them.</source>
         <translation>Questa è una versione storica, quindi le sue note sono in sola lettura. Torna alla versione attuale per modificarle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="119"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="119"/>
         <source>Recipe Notes</source>
         <translation>Note della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="120"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="120"/>
         <source>Recipe:</source>
         <translation>Ricetta:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="121"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="121"/>
         <source>Add notes about this recipe (strategy, usage, results...)</source>
         <translation>Aggiungi note su questa ricetta (strategia, uso, risultati...)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="122"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="122"/>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="135"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="135"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="125"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="125"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
@@ -27858,27 +27858,27 @@ Viene conservata e completata al prossimo avvio.</translation>
 <context>
     <name>PopupJarSimulation</name>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="56"/>
         <source>High lift</source>
         <translation>Spinta elevata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="58"/>
         <source>Strong lift</source>
         <translation>Spinta forte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="60"/>
         <source>Moderate lift</source>
         <translation>Spinta moderata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="61"/>
         <source>Low lift</source>
         <translation>Spinta bassa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="66"/>
         <source>Status: %1 (~%2 h in water)</source>
         <translation>Stato: %1 (~%2 h in acqua)</translation>
     </message>
@@ -34650,53 +34650,53 @@ Carico liquido: %2 %
 <context>
     <name>RecipeBatchPanel</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="103"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="103"/>
         <source>Scale factor: %1x</source>
         <translation>Fattore di scala: %1x</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="123"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="123"/>
         <source>Batch Scaling</source>
         <translation>Scalatura del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="124"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="124"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
         <translation>Anteprima delle quantità di ingredienti e liquidi per la dimensione del lotto scelta. Usa la scheda Lotti di produzione per preparare e Registra lotto di produzione per il registro di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="129"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="129"/>
         <source> kg</source>
         <translation> kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="131"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="131"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
         <translation>Anteprima della dimensione del lotto. Modificare questo valore non registra alcuna produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="133"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="133"/>
         <source>Target hydration</source>
         <translation>Idratazione obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="137"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="137"/>
         <source>Liquid Contribution</source>
         <translation>Contributo dei liquidi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="139"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Vedi il contributo stimato di acqua e sostanza secca dei liquidi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="140"/>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="141"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="140"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="141"/>
         <source>View Liquid Jar</source>
         <translation>Vedi barattolo dei liquidi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="143"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="143"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Apri il barattolo del contributo dei liquidi per questa ricetta di innesco.</translation>
     </message>
@@ -35863,8 +35863,8 @@ Carico liquido: %2 %
 <context>
     <name>RecipeCharacterSource</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="95"/>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="96"/>
+        <location filename="../src/workbench/recipes/display/RecipeCharacterSource.cpp" line="95"/>
+        <location filename="../src/workbench/recipes/display/RecipeCharacterSource.cpp" line="96"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -37965,7 +37965,7 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="91"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="134"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
         <translation>Struttura</translation>
     </message>
@@ -37999,7 +37999,7 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="99"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="128"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
         <translation>Dilavamento</translation>
     </message>
@@ -38031,13 +38031,13 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
         <translation>Indice di digeribilità</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Carico di grassi e oli</translation>
     </message>
@@ -38237,13 +38237,13 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
         <translation>Perché questo suggerimento?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="64"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="69"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="64"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="69"/>
         <source>Mix balance</source>
         <translation>Equilibrio del mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="65"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="65"/>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
         <translation>Equilibrio del mix mostra il profilo della ricetta per struttura, dilavamento, indice di digeribilità e carico di grassi e oli. I segmenti colorati indicano il livello relativo del profilo — non un giudizio complessivo superato/non superato.</translation>
     </message>
@@ -38313,45 +38313,45 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
 <context>
     <name>RecipeDiagnosticsStrip</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="14"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Seleziona una ricetta con dettagli diagnostici per aprire il rapporto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="16"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="16"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
         <translation>Apri il rapporto diagnostico completo. La ricetta non viene modificata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="18"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="18"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Rivedi le modifiche suggerite alla ricetta prima di applicarle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="20"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="20"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Seleziona una ricetta per rivedere i miglioramenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="113"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="114"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="113"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="114"/>
         <source>Recipe Diagnostics</source>
         <translation>Diagnostica della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="115"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="115"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
         <translation>Riepilogo dei risultati diagnostici. Usa Vedi diagnostica dettagliata per il rapporto completo, o Migliora per rivedere le modifiche suggerite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="118"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="119"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="118"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="119"/>
         <source>View Detailed Diagnostics</source>
         <translation>Vedi diagnostica dettagliata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="121"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="120"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="121"/>
         <source>Improve</source>
         <translation>Migliora</translation>
     </message>
@@ -38359,58 +38359,58 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
 <context>
     <name>RecipeEditor</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="78"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="212"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="78"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="212"/>
         <source>No recipe version is open for editing.</source>
         <translation>Nessuna versione della ricetta è aperta per la modifica.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="84"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="228"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="84"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="228"/>
         <source>This is an earlier version, kept as it was. Switch to the active version to make changes.</source>
         <translation>Questa è una versione precedente, conservata com&apos;era. Passa alla versione attiva per apportare modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="88"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="88"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Questa versione è bloccata. Sbloccala o crea una nuova versione per applicare modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="103"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="128"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="103"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="128"/>
         <source>That ingredient is no longer in the recipe.</source>
         <translation>Questo ingrediente non è più nella ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="106"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="106"/>
         <source>An amount must be a number; the previous value is kept.</source>
         <translation>Una quantità deve essere un numero; resta il valore precedente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="109"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="118"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="173"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="192"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="109"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="118"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="173"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="192"/>
         <source>An amount cannot be below zero; the previous value is kept.</source>
         <translation>Una quantità non può essere inferiore a zero; resta il valore precedente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="137"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="137"/>
         <source>The egg count must be a number of 0 or more.</source>
         <translation>Il numero di uova deve essere 0 o più.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="146"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="146"/>
         <source>The extra water must be a number of 0 ml or more.</source>
         <translation>L&apos;acqua aggiuntiva deve essere di 0 ml o più.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="208"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="208"/>
         <source>A recipe needs a name.</source>
         <translation>Una ricetta ha bisogno di un nome.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="28"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="28"/>
         <source>The change could not be stored; the recipe is kept as it was.</source>
         <translation>La modifica non è stata salvata; la ricetta resta com’era.</translation>
     </message>
@@ -38418,198 +38418,198 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
 <context>
     <name>RecipeEggSourceWidget</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="291"/>
         <source>Egg system</source>
         <translation>Sistema uova</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="292"/>
         <source>Egg source</source>
         <translation>Fonte delle uova</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="293"/>
         <source>Egg source review needed</source>
         <translation>Fonte delle uova da rivedere</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="294"/>
         <source>Confirm Mixed</source>
         <translation>Conferma Misto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="295"/>
         <source>Review ingredients</source>
         <translation>Rivedi ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="296"/>
         <source>Change mode to Mixed</source>
         <translation>Passa alla modalità Misto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="297"/>
         <source>Change mode to Fresh eggs</source>
         <translation>Passa alla modalità Uova fresche</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="298"/>
         <source>Change mode to Whole egg powder</source>
         <translation>Passa alla modalità Uovo intero in polvere</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="299"/>
         <source>Set fresh eggs to zero</source>
         <translation>Imposta le uova fresche a zero</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="300"/>
         <source>Focus egg ingredients</source>
         <translation>Evidenzia gli ingredienti a base di uova</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="301"/>
         <source>Eggs per kg</source>
         <translation>Uova per kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="302"/>
         <source>Fresh eggs, eggs per kilogram</source>
         <translation>Uova fresche, uova per chilogrammo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="303"/>
         <source>Whole egg powder per kg Base Mix</source>
         <translation>Uovo intero in polvere per kg di mix base</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="304"/>
         <source>Recommended reconstitution water</source>
         <translation>Acqua di ricostituzione consigliata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="305"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="305"/>
         <source>Extra water</source>
         <translation>Acqua aggiuntiva</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="306"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="306"/>
         <source>Extra water, millilitres per kilogram</source>
         <translation>Acqua aggiuntiva, millilitri per chilogrammo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="307"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="307"/>
         <source>Effective egg contribution</source>
         <translation>Contributo effettivo delle uova</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="313"/>
         <source>None</source>
         <translation>Nessuna</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="314"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="314"/>
         <source>Fresh eggs</source>
         <translation>Uova fresche</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="315"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="315"/>
         <source>Whole egg powder</source>
         <translation>Uovo intero in polvere</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="316"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="316"/>
         <source>Mixed</source>
         <translation>Misto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="325"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="325"/>
         <source>Workability recommendation for the WEP portion only. Not applied automatically. Not a shelf-life guarantee.</source>
         <translation>Raccomandazione di lavorabilità solo per la parte WEP. Non applicata automaticamente. Non è una garanzia di conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="328"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="328"/>
         <source>WEP water advice only — not auto-applied.</source>
         <translation>Solo consiglio sull&apos;acqua per il WEP — non applicato automaticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="454"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="454"/>
         <source>%1 g/kg
 %2 egg equivalents%3</source>
         <translation>%1 g/kg
 %2 uova equivalenti%3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="455"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="455"/>
         <source>Whole egg powder, %1 grams per kilogram, equivalent to %2 eggs</source>
         <translation>Uovo intero in polvere, %1 grammi per chilogrammo, equivalente a %2 uova</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="460"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="460"/>
         <source>None present</source>
         <translation>Nessuna presente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="461"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="461"/>
         <source>Whole egg powder, none present</source>
         <translation>Uovo intero in polvere, nessuna presente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="470"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="470"/>
         <source>Egg Compound: %1 g/kg
 %2 compound equivalent</source>
         <translation>Composto d&apos;uovo: %1 g/kg
 %2 equivalente del composto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="479"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="479"/>
         <source>Albumin: %1 g/kg
 Structural support only</source>
         <translation>Albume: %1 g/kg
 Solo supporto strutturale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="487"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="487"/>
         <source>Recommended for WEP: %1 ml/kg</source>
         <translation>Consigliata per il WEP: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="489"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="489"/>
         <source>Recommended reconstitution water, %1 millilitres per kilogram</source>
         <translation>Acqua di ricostituzione consigliata, %1 millilitri per chilogrammo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="491"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="491"/>
         <source>Current extra water: %1 ml/kg</source>
         <translation>Acqua aggiuntiva attuale: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="493"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="493"/>
         <source>Remaining recommendation: %1 ml/kg</source>
         <translation>Raccomandazione restante: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="496"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="496"/>
         <source>Recommendation met</source>
         <translation>Raccomandazione soddisfatta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="498"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="498"/>
         <source>Manual extra water exceeds the recommendation by %1 ml/kg</source>
         <translation>L&apos;acqua aggiuntiva manuale supera la raccomandazione di %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="501"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="501"/>
         <source>Add remaining %1 ml/kg</source>
         <translation>Aggiungi i restanti %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="503"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="503"/>
         <source>Apply remaining water</source>
         <translation>Applica l&apos;acqua restante</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="515"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="515"/>
         <source>This legacy recipe contains both fresh eggs and a whole-egg replacement. QVN classified it as Mixed. Review the values and confirm the egg source.
 Fresh eggs: %1 /kg
 WEP: %2 g/kg
@@ -38624,12 +38624,12 @@ Acqua aggiuntiva: %4 ml/kg
 Modalità dedotta: Misto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="530"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="530"/>
         <source>Source does not match recipe contents. %1</source>
         <translation>La fonte non corrisponde al contenuto della ricetta. %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="550"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="550"/>
         <source>Fresh eggs: %1 eggs
 %2 ml workable liquid
 %3 ml true water
@@ -38642,7 +38642,7 @@ Modalità dedotta: Misto</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="553"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="553"/>
         <source>
 Whole egg powder:
 %1 g
@@ -38657,7 +38657,7 @@ Uovo intero in polvere:
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="556"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="556"/>
         <source>
 Egg Compound: %1 g (%2 eq)
 </source>
@@ -38666,7 +38666,7 @@ Composto d&apos;uovo: %1 g (%2 eq)
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="557"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="557"/>
         <source>
 Manual extra water: %1 ml/kg
 Workability uses full fresh egg liquid.
@@ -38679,7 +38679,7 @@ L&apos;umidità usa l&apos;acqua effettiva delle uova.
 L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="562"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="562"/>
         <source>Fresh eggs, %1 eggs per kilogram</source>
         <translation>Uova fresche, %1 uova per chilogrammo</translation>
     </message>
@@ -38700,72 +38700,72 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
 <context>
     <name>RecipeExchangeFiles</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="44"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="44"/>
         <source>Export Recipe</source>
         <translation>Esporta ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="48"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="48"/>
         <source>Please select a recipe to export.</source>
         <translation>Seleziona una ricetta da esportare.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="54"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="54"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Impossibile individuare la versione attiva della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="68"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="69"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="69"/>
         <source>Recipe could not be exported.</source>
         <translation>Non è stato possibile esportare la ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="75"/>
         <source>Import Recipe</source>
         <translation>Importa ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="76"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="76"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>File di ricette QVN (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="90"/>
         <source>Recipe Import Failed</source>
         <translation>Importazione della ricetta non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="91"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="91"/>
         <source>Recipe file is invalid.</source>
         <translation>Il file della ricetta non è valido.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="95"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="95"/>
         <source>Import Compatibility Warning</source>
         <translation>Avviso di compatibilità dell&apos;importazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="119"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="119"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Esiste già una ricetta chiamata «%1»; quella importata si chiama «%2».</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="122"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="122"/>
         <source>Import Completed with Warnings</source>
         <translation>Importazione completata con avvisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="126"/>
         <source>Unresolved imported ingredients</source>
         <translation>Ingredienti importati non risolti</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="127"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="127"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -38782,7 +38782,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="134"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="134"/>
         <source>Recipe imported</source>
         <translation>Ricetta importata</translation>
     </message>
@@ -39547,183 +39547,183 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
 <context>
     <name>RecipeFamilyLifecycle</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="352"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="352"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Questa versione è bloccata. Sbloccala o crea una nuova versione per applicare modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="405"/>
         <source>New Lab Recipe</source>
         <translation>Nuova ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="405"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="459"/>
         <source>New Recipe</source>
         <translation>Nuova ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="409"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="409"/>
         <source>Recipe name</source>
         <translation>Nome della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="420"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="420"/>
         <source>Usage Purpose:</source>
         <translation>Scopo d&apos;uso:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="423"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="423"/>
         <source>Name:</source>
         <translation>Nome:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="424"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="424"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="459"/>
         <source>Please enter a recipe name.</source>
         <translation>Inserisci un nome per la ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="429"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="429"/>
         <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
         <translation>La nuova ricetta parte senza uova e senza liquidi. Imposta la fonte delle uova e l&apos;acqua aggiuntiva nel pannello uova della ricetta; fino ad allora l&apos;analisi indica Struttura e Coesione come basse.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="466"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="466"/>
         <source>Duplicate name</source>
         <translation>Nome duplicato</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="467"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="467"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
         <translation>Esiste già una ricetta di laboratorio con questo nome. Inserisci un nome diverso o cambia il tipo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="49"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="49"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
         <translation>Questa azione non elimina lo storico del registro di produzione dei lotti passati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="50"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="50"/>
         <source>This action cannot be undone.</source>
         <translation>Questa azione non può essere annullata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="52"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="52"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="85"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="85"/>
         <source>Unlock Recipe</source>
         <translation>Sblocca ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="86"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="86"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
         <translation>Questa versione è approvata per la produzione. Digita %1 per consentire la modifica.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="91"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="91"/>
         <source>Still Locked</source>
         <translation>Ancora bloccata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="92"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="92"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
         <translation>La versione resta bloccata. Per sbloccarla, digita %1 esattamente, in lettere maiuscole.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="104"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="104"/>
         <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
         <translation>Il mix secco di questa versione pesa %1 g, %2 g oltre un chilogrammo. I suoi punteggi sono stati calcolati sul mix riportato a 1000 g; un lotto di produzione si pesa con le quantità così come sono.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="106"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="106"/>
         <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
         <translation>Il mix secco di questa versione pesa %1 g, %2 g sotto un chilogrammo. I suoi punteggi sono stati calcolati sul mix riportato a 1000 g; un lotto di produzione si pesa con le quantità così come sono.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="109"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="109"/>
         <source>Lock it as production-approved anyway?</source>
         <translation>Bloccarla comunque come approvata per la produzione?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="110"/>
         <source>Lock Recipe</source>
         <translation>Blocca ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="110"/>
         <source>Lock Anyway</source>
         <translation>Blocca comunque</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="136"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="345"/>
         <source>Version Locked</source>
         <translation>Versione bloccata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="136"/>
         <source>Production-approved versions cannot be deleted.</source>
         <translation>Le versioni approvate per la produzione non possono essere eliminate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="196"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="199"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="195"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="196"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="199"/>
         <source>Delete Recipe</source>
         <translation>Elimina ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="195"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Eliminare la ricetta &quot;%1&quot;?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="141"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="141"/>
         <source>This removes the only version and deletes the recipe.</source>
         <translation>Viene rimossa l&apos;unica versione e la ricetta viene eliminata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="200"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="200"/>
         <source>Recipe deleted</source>
         <translation>Ricetta eliminata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="145"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="150"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="165"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="145"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="150"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="165"/>
         <source>Delete Version</source>
         <translation>Elimina versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="146"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="146"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Eliminare la versione v%1 da &quot;%2&quot;?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="149"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="149"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Verrà rimossa solo questa versione. Le altre versioni della ricetta restano.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="166"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="166"/>
         <source>Version deleted</source>
         <translation>Versione eliminata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="180"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="180"/>
         <source>Recipe Locked</source>
         <translation>Ricetta bloccata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="181"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="181"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -39732,44 +39732,44 @@ Unlock it first to allow deletion.</source>
 Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="187"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Questa azione rimuove la ricetta e tutte le sue versioni dalle Mie ricette / Laboratorio ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="262"/>
         <source>Version History</source>
         <translation>Storico delle versioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="262"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Lo storico delle versioni è disponibile nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="296"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="296"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="312"/>
         <source>Restore Version</source>
         <translation>Ripristina versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="297"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="297"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Le ricette vetrina integrate non possono essere ripristinate come copie modificabili.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="312"/>
         <source>Restored as v%1</source>
         <translation>Ripristinata come v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="334"/>
         <source>Created as v%1</source>
         <translation>Creata come v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="334"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="345"/>
         <source>Create New Version</source>
         <translation>Crea nuova versione</translation>
     </message>
@@ -39837,39 +39837,39 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
 <context>
     <name>RecipeHydrationControls</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="125"/>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="130"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="125"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="130"/>
         <source>55%</source>
         <translation>55%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="126"/>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="133"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="126"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="133"/>
         <source>60%</source>
         <translation>60%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="127"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="127"/>
         <source>65%</source>
         <translation>65%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="129"/>
         <source>45%</source>
         <translation>45%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="129"/>
         <source>50%</source>
         <translation>50%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="132"/>
         <source>52%</source>
         <translation>52%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="132"/>
         <source>56%</source>
         <translation>56%</translation>
     </message>
@@ -40919,24 +40919,24 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
 <context>
     <name>RecipeImprovementBar</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="26"/>
+        <location filename="../src/ui/recipes/improvements/RecipeImprovementBar.cpp" line="26"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Questo suggerimento non è più attuale perché la ricetta è cambiata.
 Analizza di nuovo per generare un suggerimento aggiornato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="29"/>
+        <location filename="../src/ui/recipes/improvements/RecipeImprovementBar.cpp" line="29"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Questo suggerimento non può essere applicato alla ricetta attuale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="64"/>
+        <location filename="../src/ui/recipes/improvements/RecipeImprovementBar.cpp" line="64"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="83"/>
+        <location filename="../src/ui/recipes/improvements/RecipeImprovementBar.cpp" line="83"/>
         <source>Apply Improvement</source>
         <translation>Applica miglioramento</translation>
     </message>
@@ -40985,106 +40985,106 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
 <context>
     <name>RecipeInformationPanel</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="181"/>
         <source>Dry</source>
         <translation>Secco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="182"/>
         <source>Liquid ingredients</source>
         <translation>Ingredienti liquidi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="183"/>
         <source>Eggs</source>
         <translation>Uova</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="184"/>
         <source>Extra water</source>
         <translation>Acqua aggiuntiva</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="185"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="185"/>
         <source>Wet dough</source>
         <translation>Impasto umido</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="186"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="186"/>
         <source>Finished bait</source>
         <translation>Esca finita</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="187"/>
         <source>Yield</source>
         <translation>Resa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="189"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="189"/>
         <source>Rolling hydration</source>
         <translation>Idratazione di rullatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="190"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="190"/>
         <source>Rolling dough</source>
         <translation>Impasto da rullare</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="193"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="193"/>
         <source>Coverage</source>
         <translation>Copertura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="214"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="214"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>L&apos;esca finita mostra la massa dell&apos;impasto umido; stima dell&apos;essiccazione non disponibile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="220"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="301"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="220"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="301"/>
         <source>Total cost</source>
         <translation>Costo totale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="221"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="221"/>
         <source>Batch cost</source>
         <translation>Costo del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="228"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="282"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="228"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="282"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="229"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="229"/>
         <source>incomplete</source>
         <translation>incompleto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="236"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="287"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="236"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="298"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Umidità residua (stima con essiccazione all&apos;aria)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="238"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="238"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
         <translation>MoistureModel (profilo di essiccazione all&apos;aria). Massa finita e resa usano lo stesso modello delle righe sopra.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="242"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="242"/>
         <source>Moisture model</source>
         <translation>Modello di umidità</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="244"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="244"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
         <translation>Stima dell&apos;umidità non disponibile (ad es. manca il mix secco). La riga dell&apos;esca finita mostra la massa dell&apos;impasto umido finché non è disponibile una stima dell&apos;essiccazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="265"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="265"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
@@ -41093,7 +41093,7 @@ Grassi: %2 %
 Fibra: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="269"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
@@ -41102,22 +41102,22 @@ Grassi: %2
 Fibra: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="270"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="270"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Base mix secco — non esca finita)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="300"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="300"/>
         <source>Nutrition (dry mix):</source>
         <translation>Valori nutrizionali (mix secco):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="309"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="309"/>
         <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
         <translation>Proteine, grassi e fibre dei soli ingredienti secchi, divisi per la massa del mix secco. Non sono i valori nutrizionali dell&apos;esca finita né il carico di grassi e oli.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="313"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="313"/>
         <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
         <translation>Base mix secco: proteine, grassi e fibra degli ingredienti secchi sulla massa del mix secco. Distinta dai valori nutrizionali dell&apos;esca finita e dal carico di grassi e oli.</translation>
     </message>
@@ -41147,47 +41147,47 @@ Fibra: %3</translation>
 <context>
     <name>RecipeIngredientPicker</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="547"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="547"/>
         <source>Your inventory has no stock yet.</source>
         <translation>Il tuo magazzino non ha ancora scorte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="548"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="548"/>
         <source>No ingredient in stock matches.</source>
         <translation>Nessun ingrediente in magazzino corrisponde.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="552"/>
         <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
         <translation>Le mie ricette offre ciò che ha il tuo magazzino. Inserisci una quantità in magazzino oppure progetta la ricetta nel Laboratorio ricette con l&apos;intero catalogo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="559"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="559"/>
         <source>No matching ingredients</source>
         <translation>Nessun ingrediente corrispondente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="562"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>Nessun ingrediente corrispondente nei Miei ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="565"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="565"/>
         <source>No matching favourite ingredients</source>
         <translation>Nessun ingrediente preferito corrispondente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="568"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="568"/>
         <source>No matching recently used ingredients</source>
         <translation>Nessun ingrediente usato di recente corrispondente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="574"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="574"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Prova un altro termine di ricerca o cancella i filtri attivi.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="586"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="586"/>
         <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
         <translation>
             <numerusform>%n ingrediente del catalogo corrisponde ma non è in magazzino o è a 0 g: %1.</numerusform>
@@ -41195,12 +41195,12 @@ Fibra: %3</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="627"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="627"/>
         <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
         <translation>Nessun nome qui contiene «%1». La corrispondenza migliore, %2, è stata trovata tramite la descrizione; premi Invio per aggiungerla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="630"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="630"/>
         <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
         <translation>Nessun nome qui contiene «%1». La corrispondenza migliore, %2, ha in comune solo «%3»; premi Invio per aggiungerla.</translation>
     </message>
@@ -42820,22 +42820,22 @@ Fibra: %3</translation>
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="124"/>
+        <location filename="../src/workbench/recipes/inventory/RecipeInventoryLink.cpp" line="124"/>
         <source>Missing ingredients: %1</source>
         <translation>Ingredienti mancanti: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="127"/>
+        <location filename="../src/workbench/recipes/inventory/RecipeInventoryLink.cpp" line="127"/>
         <source>Inventory changes detected:</source>
         <translation>Modifiche al magazzino rilevate:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="129"/>
+        <location filename="../src/workbench/recipes/inventory/RecipeInventoryLink.cpp" line="129"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="157"/>
+        <location filename="../src/workbench/recipes/inventory/RecipeInventoryLink.cpp" line="157"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: prezzo %2 → %3</translation>
     </message>
@@ -42843,7 +42843,7 @@ Fibra: %3</translation>
 <context>
     <name>RecipeLabGuidedHost</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeLabGuidedHost.cpp" line="99"/>
+        <location filename="../src/workbench/recipes/improvements/RecipeLabGuidedHost.cpp" line="99"/>
         <source>Create Lab Recipe</source>
         <translation>Crea ricetta di laboratorio</translation>
     </message>
@@ -42934,23 +42934,23 @@ Fibra: %3</translation>
 <context>
     <name>RecipeLiquidJar</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="223"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="223"/>
         <source>Critically Balanced</source>
         <translation>Bilanciamento critico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="225"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="225"/>
         <source>Slow Rise</source>
         <translation>Risalita lenta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="226"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="226"/>
         <source>Slow Sink</source>
         <translation>Affondamento lento</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="259"/>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="277"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="259"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="277"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
@@ -43673,132 +43673,132 @@ Fibra: %3</translation>
 <context>
     <name>RecipeProductionSheet</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="43"/>
         <source>Recipe Character</source>
         <translation>Carattere della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="45"/>
         <source>Primary character</source>
         <translation>Carattere principale</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="46"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="46"/>
         <source>Supporting</source>
         <translation>Di supporto</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="47"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="47"/>
         <source>Accent</source>
         <translation>Accento</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="48"/>
         <source>Functional Context</source>
         <translation>Contesto funzionale</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="53"/>
         <source>Character Clarity</source>
         <translation>Chiarezza del carattere</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="54"/>
         <source>Character Complexity</source>
         <translation>Complessità del carattere</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="55"/>
         <source>Character Confidence</source>
         <translation>Affidabilità del carattere</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="56"/>
         <source>Base evidence coverage</source>
         <translation>Copertura delle evidenze di base</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="57"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="57"/>
         <source>Sensory evidence coverage</source>
         <translation>Copertura delle evidenze sensoriali</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="58"/>
         <source>Functional evidence coverage</source>
         <translation>Copertura delle evidenze funzionali</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="61"/>
         <source>Evidence and Limitations</source>
         <translation>Evidenze e limitazioni</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="63"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="63"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="64"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="64"/>
         <source>Generated at export</source>
         <translation>Generato all&apos;esportazione</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="60"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="60"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Esplicite %1 · stimate %2 · mancanti %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="66"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="66"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics data. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Il comportamento dell&apos;innesco è una previsione qualitativa basata sui dati fisici disponibili degli ingredienti. Peso dell&apos;amo, diametro dell&apos;esca e condizioni reali dell&apos;acqua non sono modellati.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="111"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="111"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="112"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="112"/>
         <source>Production Sheet</source>
         <translation>Scheda di produzione</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="114"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="114"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="116"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="116"/>
         <source>Production Approved</source>
         <translation>Approvata per la produzione</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="116"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="116"/>
         <source>Draft</source>
         <translation>Bozza</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="126"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="126"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>I valori del sistema uova sono un riepilogo di riscontro. Le quantità fisiche degli ingredienti restano nell&apos;elenco degli ingredienti. L&apos;acqua di ricostituzione consigliata è indicativa e non viene inclusa automaticamente, a meno che non compaia in Acqua aggiuntiva effettiva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="134"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="134"/>
         <source>Not available</source>
         <translation>Non disponibile</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="156"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="156"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>Impossibile esportare il PDF della scheda di produzione perché mancano i dati della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="158"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="158"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>Impossibile esportare il PDF perché la dimensione del lotto di produzione deve essere maggiore di zero.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="160"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="160"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>Impossibile esportare il PDF della scheda di produzione perché la ricetta selezionata non ha ingredienti.</translation>
     </message>
@@ -43806,45 +43806,45 @@ Fibra: %3</translation>
 <context>
     <name>RecipeProductionSheetExport</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="129"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="138"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="105"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="105"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifiche al magazzino non accettate</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="106"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="106"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Accetta le modifiche al magazzino prima di esportare la scheda di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="111"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="135"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="111"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="135"/>
         <source>Export Production Sheet</source>
         <translation>Scheda di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="130"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="139"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="130"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="139"/>
         <source>Could not save Excel file.</source>
         <translation>Impossibile salvare il file Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="161"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="161"/>
         <source>Export Production Sheet PDF</source>
         <translation>Esporta scheda di produzione in PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="164"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="164"/>
         <source>Please select a recipe first.</source>
         <translation>Seleziona prima una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="185"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="185"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Impossibile salvare il PDF della scheda di produzione.</translation>
     </message>
@@ -44086,44 +44086,44 @@ Fibra: %3</translation>
 <context>
     <name>RecipeScoreColumn</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="119"/>
         <source>Recipe Quality Score</source>
         <translation>Punteggio di qualità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="123"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Quanto sono completi e affidabili i dati disponibili su ingredienti e ricetta. Non è la qualità della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="126"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="126"/>
         <source>Data Confidence</source>
         <translation>Affidabilità dei dati</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="190"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="157"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="190"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Non applicabile — aggiungi ingredienti per il calcolo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="162"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="162"/>
         <source>Rolling dough</source>
         <translation>Impasto da rullare</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="172"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="172"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Affidabilità della ricetta: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="189"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="183"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="189"/>
         <source>No lab recipe selected</source>
         <translation>Nessuna ricetta di laboratorio selezionata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="184"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="184"/>
         <source>Not applicable</source>
         <translation>Non applicabile</translation>
     </message>
@@ -44502,7 +44502,7 @@ Fibra: %3</translation>
 <context>
     <name>RecipeSideCards</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="141"/>
+        <location filename="../src/ui/recipes/cards/RecipeSideCards.cpp" line="141"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Modifica il profilo obiettivo in Approfondimenti. La conservazione è un controllo separato.</translation>
     </message>
@@ -44510,67 +44510,67 @@ Fibra: %3</translation>
 <context>
     <name>RecipeStatusLines</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="128"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="128"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Seleziona una ricetta con dettagli diagnostici per aprire il rapporto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="132"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="132"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Nessun dettaglio diagnostico disponibile per la ricetta attuale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="130"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="130"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Seleziona una ricetta per aprire la diagnostica dettagliata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="51"/>
         <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g oltre un chilogrammo di mix secco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="52"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="52"/>
         <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g sotto un chilogrammo di mix secco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="55"/>
         <source>%1 — %2 g over a kilogram of dry mix</source>
         <translation>%1 — %2 g oltre un chilogrammo di mix secco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="56"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="56"/>
         <source>%1 — %2 g under a kilogram of dry mix</source>
         <translation>%1 — %2 g sotto un chilogrammo di mix secco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="64"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="64"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
         <translation>Mix base: %1 g / %2 g · %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="68"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="68"/>
         <source>Base Mix: %1 g</source>
         <translation>Mix base: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="113"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="113"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Nessun problema urgente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="274"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="274"/>
         <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
         <translation>L&apos;analisi riporta le righe secche a 1 kg. Portale a 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="254"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Totale mix secco: %1 g. Analisi normalizzata su una base di 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="260"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="260"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -44583,7 +44583,7 @@ Formulazione secca totale (tutte le righe secche della tabella): %4 g
 Solidi secchi totali compresi i solidi delle uova fresche: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="269"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="269"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -44592,12 +44592,12 @@ Se non ci sono solidi secchi del sistema uova, il mix base è uguale alla formul
 Uova fresche e liquidi non sono inclusi in questo totale del mix base.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="77"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="77"/>
         <source>%1 · ⚠ Far outside usage range: %2</source>
         <translation>%1 · ⚠ Molto fuori dall&apos;intervallo d&apos;uso: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="296"/>
         <source>Check the amounts whose usage range is shown in the warning colour: each is far outside its range.</source>
         <translation>Controlla le quantità il cui intervallo d&apos;uso è mostrato nel colore di avviso: ciascuna è molto fuori dal suo intervallo.</translation>
     </message>
@@ -44717,7 +44717,7 @@ Uova fresche e liquidi non sono inclusi in questo totale del mix base.</translat
 <context>
     <name>RecipeTableContextMenu</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="46"/>
+        <location filename="../src/ui/recipes/editor/RecipeTableContextMenu.cpp" line="46"/>
         <source>Functional Knowledge</source>
         <translation>Conoscenze funzionali</translation>
     </message>
@@ -44743,27 +44743,27 @@ Uova fresche e liquidi non sono inclusi in questo totale del mix base.</translat
 <context>
     <name>RecipeVersionDialogs</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="68"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="68"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Questa è una versione storica in sola lettura. Torna alla versione attuale per applicare modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="69"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="69"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Questa versione è bloccata (approvata per la produzione) ed è in sola lettura. Sbloccala per applicare modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="71"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="71"/>
         <source>Read-only Version</source>
         <translation>Versione in sola lettura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="84"/>
         <source>Recipe Notes</source>
         <translation>Note della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="84"/>
         <source>Please select a recipe first</source>
         <translation>Seleziona prima una ricetta</translation>
     </message>
@@ -44864,181 +44864,181 @@ Uova fresche e liquidi non sono inclusi in questo totale del mix base.</translat
 <context>
     <name>RecipeVersionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="202"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="269"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="202"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="269"/>
         <source>Version History — %1</source>
         <translation>Storico delle versioni — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="267"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="267"/>
         <source>Version History</source>
         <translation>Storico delle versioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="270"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="270"/>
         <source>Show unchanged ingredients</source>
         <translation>Mostra ingredienti invariati</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="271"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="271"/>
         <source>Ingredient changes</source>
         <translation>Modifiche agli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="272"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="272"/>
         <source>Recipe-level changes</source>
         <translation>Modifiche a livello di ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Change</source>
         <translation>Modifica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Old g</source>
         <translation>g precedenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>New g</source>
         <translation>g nuovi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Delta</source>
         <translation>Differenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>Field</source>
         <translation>Campo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>Old</source>
         <translation>Precedente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>New</source>
         <translation>Nuova</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="375"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="375"/>
         <source>No ingredient changes.</source>
         <translation>Nessuna modifica agli ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="376"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="376"/>
         <source>No recipe-level changes.</source>
         <translation>Nessuna modifica a livello di ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="275"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="275"/>
         <source>Inspect</source>
         <translation>Esamina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="276"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="276"/>
         <source>Compare to Current</source>
         <translation>Confronta con l&apos;attuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="277"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="277"/>
         <source>Compare Two…</source>
         <translation>Confronta due…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="278"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="477"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="278"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="477"/>
         <source>Restore Version</source>
         <translation>Ripristina versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="279"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="279"/>
         <source>Create New Version</source>
         <translation>Crea nuova versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="280"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="280"/>
         <source>An editable copy of the current version becomes the new current version; the current one stays as it is.</source>
         <translation>Una copia modificabile della versione corrente diventa la nuova versione corrente; quella attuale resta com&apos;è.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="282"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="296"/>
         <source>v%1 — %2 — %3</source>
         <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="298"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="353"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="298"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="353"/>
         <source>Current</source>
         <translation>Attuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="298"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="353"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="298"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="353"/>
         <source>Historical</source>
         <translation>Storica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="299"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="299"/>
         <source>Production</source>
         <translation>Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="299"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="299"/>
         <source>Draft</source>
         <translation>Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="341"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="341"/>
         <source>No version selected.</source>
         <translation>Nessuna versione selezionata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="351"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="351"/>
         <source>v%1 • %2 • %3</source>
         <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="354"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="354"/>
         <source>Locked</source>
         <translation>Bloccata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="354"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="354"/>
         <source>Unlocked</source>
         <translation>Sbloccata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="365"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="365"/>
         <source>v%1 is the first version: there is no earlier version to compare it with.</source>
         <translation>v%1 è la prima versione: non c&apos;è una versione precedente con cui confrontarla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="374"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="374"/>
         <source>Changes since v%1</source>
         <translation>Modifiche da v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="414"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="414"/>
         <source>No differences</source>
         <translation>Nessuna differenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="478"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="478"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
@@ -45047,7 +45047,7 @@ A new version will be created. Existing history is preserved.</source>
 Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="296"/>
         <source>Versions</source>
         <translation>Versioni</translation>
     </message>
@@ -45575,28 +45575,28 @@ Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</transla
 <context>
     <name>RecipesAnalysisPane</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="153"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="153"/>
         <source>Recipe analysis</source>
         <translation>Analisi della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="154"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="176"/>
         <source>Production Approved</source>
         <translation>Approvata per la produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="158"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="158"/>
         <source>Recipe Info</source>
         <translation>Info ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="159"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="159"/>
         <source>Recipe information</source>
         <translation>Informazioni sulla ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="160"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="160"/>
         <source>Recipe information content</source>
         <translation>Contenuto delle informazioni sulla ricetta</translation>
     </message>
@@ -45604,148 +45604,148 @@ Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</transla
 <context>
     <name>RecipesEditorPanel</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="112"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="95"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="112"/>
         <source>Recipe editor</source>
         <translation>Editor della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="186"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="186"/>
         <source>Search inventory…</source>
         <translation>Cerca nel magazzino…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="187"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="187"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="189"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="189"/>
         <source>Ingredients to add</source>
         <translation>Ingredienti da aggiungere</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="190"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="190"/>
         <source>Design in Recipe Lab</source>
         <translation>Progetta nel Laboratorio ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="191"/>
         <source>Add to Inventory…</source>
         <translation>Aggiungi al magazzino…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="192"/>
         <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
         <translation>Apre una copia della ricetta mostrata nel Laboratorio ricette, dove la ricerca copre l&apos;intero catalogo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="194"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="194"/>
         <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
         <translation>Mette in magazzino uno degli ingredienti corrispondenti del catalogo, con la quantità che digiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="348"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="348"/>
         <source>Recipe lines</source>
         <translation>Righe della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="349"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="349"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="350"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="355"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="355"/>
         <source>Grams</source>
         <translation>Grammi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="356"/>
         <source>Percent</source>
         <translation>Percentuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="357"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Mostra le quantità degli ingredienti in grammi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="358"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Mostra le quantità degli ingredienti in percentuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="359"/>
         <source>Current Base Mix total</source>
         <translation>Totale attuale del mix base</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="360"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Quantità e percentuale attuali del mix base. Gli ingredienti del sistema uova sono calcolati separatamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="363"/>
         <source>Create New Version</source>
         <translation>Crea nuova versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="364"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Una copia modificabile di questa versione diventa la versione corrente; questa resta bloccata com&apos;è.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="367"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="367"/>
         <source>Contribution:</source>
         <translation>Contributo:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="381"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="383"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="383"/>
         <source>Remove ingredient</source>
         <translation>Rimuovi ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="384"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="384"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Aggiungi ingredienti al magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="385"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="385"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Crea le righe di magazzino mancanti per gli ingredienti di questa ricetta di laboratorio (la quantità parte da zero). Gli articoli di magazzino esistenti restano invariati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="397"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="397"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Le percentuali sono relative agli ingredienti secchi + aromi. Finché non c&apos;è massa, i valori restano a 0 fino a quando aggiungi quantità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="407"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="407"/>
         <source>Select a recipe</source>
         <translation>Seleziona una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="408"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="408"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Scegli una ricetta per vederne ingredienti, diagnosi e controlli di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="411"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="411"/>
         <source>No ingredients in this recipe</source>
         <translation>Nessun ingrediente in questa ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="413"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="413"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Aggiungi ingredienti dal catalogo o dal magazzino per iniziare la formulazione.</translation>
     </message>
@@ -46019,202 +46019,202 @@ Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
 <context>
     <name>RecipesNavigationPanel</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="32"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="32"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
         <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale nelle Mie ricette prima delle azioni di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="266"/>
         <source>Recipe navigation</source>
         <translation>Navigazione delle ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="267"/>
         <source>Recipe list</source>
         <translation>Elenco ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="378"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="378"/>
         <source>Guided Builder</source>
         <translation>Costruttore guidato</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="269"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Apri il costruttore guidato di strategie per le ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="270"/>
         <source>New</source>
         <translation>Nuova</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="271"/>
         <source>Rename</source>
         <translation>Rinomina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="272"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="273"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Elimina l&apos;intera ricetta (tutte le versioni)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="276"/>
         <source>Delete recipe</source>
         <translation>Elimina ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="277"/>
         <source>Export Recipe</source>
         <translation>Esporta ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="384"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="278"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="384"/>
         <source>Import Recipe</source>
         <translation>Importa ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="279"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="280"/>
         <source>Export Production Sheet</source>
         <translation>Scheda di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="282"/>
         <source>Export PDF</source>
         <translation>Esporta PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="283"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="283"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Esporta una scheda di produzione pronta per la stampa in PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="287"/>
         <source>Save as My Recipe</source>
         <translation>Salva nelle Mie ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="348"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Crea una ricetta salvata nelle Mie ricette da questa formulazione di laboratorio. Non registra produzione né consuma magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="289"/>
         <source>Recipes</source>
         <translation>Ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="291"/>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="292"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="292"/>
         <source>History</source>
         <translation>Storico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="293"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Sfoglia lo storico delle versioni, confronta e ripristina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="294"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="294"/>
         <source>Back to Current</source>
         <translation>Torna all&apos;attuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="295"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="295"/>
         <source>Return to the editable current version</source>
         <translation>Torna alla versione attuale modificabile</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="296"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="395"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="296"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="395"/>
         <source>Lock</source>
         <translation>Blocca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="298"/>
         <source>Delete the selected version only</source>
         <translation>Elimina solo la versione selezionata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="301"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="301"/>
         <source>Lab Recipe</source>
         <translation>Ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="351"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="351"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Apri una ricetta di laboratorio prima di salvarla nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="352"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Passa al Laboratorio ricette per usare Salva nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="355"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="355"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Apri il Costruttore guidato per esplorare opzioni di formulazione nel Laboratorio ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="357"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Passa al Laboratorio ricette per usare il Costruttore guidato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="374"/>
         <source>Recipe Lab is empty</source>
         <translation>Il Laboratorio ricette è vuoto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="375"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Inizia una formulazione temporanea o usa il Costruttore guidato prima di salvarla nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="377"/>
         <source>Start Recipe</source>
         <translation>Inizia ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="380"/>
         <source>No saved recipes</source>
         <translation>Nessuna ricetta salvata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="382"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="382"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Crea una ricetta o importane una per iniziare a lavorare nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="383"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="383"/>
         <source>New Recipe</source>
         <translation>Nuova ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="394"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="394"/>
         <source>Unlock</source>
         <translation>Sblocca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="494"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="494"/>
         <source>No lab recipes</source>
         <translation>Nessuna ricetta di laboratorio</translation>
     </message>
@@ -46581,7 +46581,7 @@ Usa il Costruttore guidato come punto di partenza, poi affina la ricetta con App
 <context>
     <name>RecipesTabPrompts</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="45"/>
+        <location filename="../src/ui/recipes/shared/RecipesTabPrompts.cpp" line="45"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -46637,52 +46637,52 @@ Usa il Costruttore guidato come punto di partenza, poi affina la ricetta con App
 <context>
     <name>RecipesWorkspacePanels</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="33"/>
         <source>Hide analysis</source>
         <translation>Nascondi analisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="33"/>
         <source>Analysis panel expanded</source>
         <translation>Pannello di analisi espanso</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="34"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="34"/>
         <source>Show analysis</source>
         <translation>Mostra analisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="35"/>
         <source>Widen the workspace to show analysis</source>
         <translation>Allarga l&apos;area di lavoro per mostrare l&apos;analisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="36"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="36"/>
         <source>Analysis panel collapsed</source>
         <translation>Pannello di analisi compresso</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="39"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="39"/>
         <source>Hide navigation</source>
         <translation>Nascondi navigazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="39"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="39"/>
         <source>Navigation panel expanded</source>
         <translation>Pannello di navigazione espanso</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="40"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="40"/>
         <source>Show navigation</source>
         <translation>Mostra navigazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="41"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="41"/>
         <source>Widen the workspace to show navigation</source>
         <translation>Allarga l&apos;area di lavoro per mostrare la navigazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="42"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="42"/>
         <source>Navigation panel collapsed</source>
         <translation>Pannello di navigazione compresso</translation>
     </message>
@@ -46690,33 +46690,33 @@ Usa il Costruttore guidato come punto di partenza, poi affina la ricetta con App
 <context>
     <name>RecipesWorkspaceSplit</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="252"/>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="258"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="252"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="258"/>
         <source>Reset Layout</source>
         <translation>Ripristina disposizione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="253"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="253"/>
         <source>Reset the Recipes workspace layout?</source>
         <translation>Ripristinare la disposizione dell&apos;area di lavoro Ricette?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="254"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="254"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
         <translation>Viene ripristinata solo la disposizione attiva del Laboratorio ricette. I dati delle ricette non cambiano.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="256"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="256"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
         <translation>Viene ripristinata solo la disposizione attiva delle Mie ricette. I dati delle ricette non cambiano.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="259"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="259"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="265"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="265"/>
         <source>Layout Reset</source>
         <translation>Disposizione ripristinata</translation>
     </message>
@@ -49789,28 +49789,28 @@ Due finestre sulla stessa cartella si sovrascriverebbero a vicenda i salvataggi,
 <context>
     <name>StockIngredientDialog</name>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="95"/>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="98"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="95"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="98"/>
         <source>Add to Inventory</source>
         <translation>Aggiungi al magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="96"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="96"/>
         <source>Which ingredient do you want to put in stock?</source>
         <translation>Quale ingrediente vuoi mettere in magazzino?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="106"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="106"/>
         <source>Quantity:</source>
         <translation>Quantità:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="106"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="106"/>
         <source>Quantity (%1):</source>
         <translation>Quantità (%1):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="98"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="98"/>
         <source>Ingredients</source>
         <translation>Ingredienti</translation>
     </message>
@@ -50573,12 +50573,12 @@ Requisito obbligatorio soddisfatto: %8</translation>
 <context>
     <name>XlsxReader</name>
     <message>
-        <location filename="../src/core/XlsxReader.cpp" line="16"/>
+        <location filename="../src/core/xlsx/XlsxReader.cpp" line="16"/>
         <source>Could not open Excel file.</source>
         <translation>Impossibile aprire il file Excel.</translation>
     </message>
     <message>
-        <location filename="../src/core/XlsxReader.cpp" line="39"/>
+        <location filename="../src/core/xlsx/XlsxReader.cpp" line="39"/>
         <source>The workbook is encrypted (protected by a password). Save it without a password and import it again.</source>
         <translation>La cartella di lavoro è cifrata (protetta da password). La salvi senza password e la importi di nuovo.</translation>
     </message>
@@ -50586,13 +50586,13 @@ Requisito obbligatorio soddisfatto: %8</translation>
 <context>
     <name>XlsxWriter</name>
     <message>
-        <location filename="../src/core/XlsxWriter.cpp" line="177"/>
+        <location filename="../src/core/xlsx/XlsxWriter.cpp" line="177"/>
         <source>Could not save Excel file %1: the workbook could not be created.</source>
         <translation>Impossibile salvare il file Excel %1: non è stato possibile creare la cartella di lavoro.</translation>
     </message>
     <message>
-        <location filename="../src/core/XlsxWriter.cpp" line="184"/>
-        <location filename="../src/core/XlsxWriter.cpp" line="191"/>
+        <location filename="../src/core/xlsx/XlsxWriter.cpp" line="184"/>
+        <location filename="../src/core/xlsx/XlsxWriter.cpp" line="191"/>
         <source>Could not save Excel file %1: %2</source>
         <translation>Impossibile salvare il file Excel %1: %2</translation>
     </message>

@@ -2812,13 +2812,13 @@ Gemaakt van een vergrendelde productieversie.</translation>
 <context>
     <name>BatchName</name>
     <message>
-        <location filename="../src/core/BatchName.cpp" line="23"/>
+        <location filename="../src/core/production/BatchName.cpp" line="23"/>
         <source>%1, %2</source>
         <comment>a batch: its recipe, the time of its commit</comment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../src/core/BatchName.cpp" line="24"/>
+        <location filename="../src/core/production/BatchName.cpp" line="24"/>
         <source>%1 (%2)</source>
         <comment>a batch named, then its id</comment>
         <translation>%1 (%2)</translation>
@@ -4938,17 +4938,17 @@ Droog / Vloeibaar / Smaakstof is de fysieke vorm, geen categorie.</translation>
         <translation>Impact van ingrediënten analyseren…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="48"/>
+        <location filename="../src/ui/recipes/editor/RecipeTableContextMenu.cpp" line="48"/>
         <source>Analyze removal</source>
         <translation>Verwijderen analyseren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="50"/>
+        <location filename="../src/ui/recipes/editor/RecipeTableContextMenu.cpp" line="50"/>
         <source>Analyze quantity change</source>
         <translation>Hoeveelheidswijziging analyseren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="52"/>
+        <location filename="../src/ui/recipes/editor/RecipeTableContextMenu.cpp" line="52"/>
         <source>Analyze replacement</source>
         <translation>Vervanging analyseren</translation>
     </message>
@@ -7712,12 +7712,12 @@ Bestand: %2</translation>
 <context>
     <name>GuidedImprovementBar</name>
     <message>
-        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
+        <location filename="../src/ui/recipes/improvements/GuidedImprovementBar.cpp" line="57"/>
         <source>Keep Change</source>
         <translation>Wijziging behouden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>
+        <location filename="../src/ui/recipes/improvements/GuidedImprovementBar.cpp" line="58"/>
         <source>Undo</source>
         <translation>Ongedaan maken</translation>
     </message>
@@ -13601,43 +13601,43 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
 <context>
     <name>HookbaitPerformanceSummaryWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="117"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="117"/>
         <source>Hookbait Performance</source>
         <translation>Haakaasprestaties</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
         <source>Buoyancy tendency</source>
         <translation>Neiging tot drijven</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="55"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="55"/>
         <source>Model limits</source>
         <translation>Modelgrenzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="83"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="83"/>
         <source>No calibrated target overlay is shown.</source>
         <translation>Er wordt geen gekalibreerde doeloverlay getoond.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="88"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="88"/>
         <source>Physics Confidence: %1</source>
         <translation>Betrouwbaarheid fysica: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
         <translation>Hoe sterk de haakaasvoorspelling wordt ondersteund door expliciete of geschatte fysische ingrediëntgegevens. Dit is niet de receptkwaliteit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
         <source>Target compatibility: %1</source>
         <translation>Doelcompatibiliteit: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="97"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="97"/>
         <source>Target source: %1</source>
         <translation>Doelbron: %1</translation>
     </message>
@@ -13919,79 +13919,79 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
 <context>
     <name>HookbaitSetupTexts</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="17"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="24"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="46"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="17"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="24"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="46"/>
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="26"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="26"/>
         <source>Weak</source>
         <translation>Zwak</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="28"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="28"/>
         <source>Moderate</source>
         <translation>Matig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="30"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="30"/>
         <source>Strong</source>
         <translation>Sterk</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="32"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="32"/>
         <source>Not applicable</source>
         <translation>Niet van toepassing</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="40"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="40"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="42"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="42"/>
         <source>Medium</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="44"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="44"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="52"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="52"/>
         <source>Relative buoyancy support</source>
         <translation>Relatieve ondersteuning van het drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="52"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="52"/>
         <source>Predicted lift support</source>
         <translation>Voorspelde liftondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="65"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="65"/>
         <source>Qualitative prediction only</source>
         <translation>Alleen kwalitatieve voorspelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="67"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="67"/>
         <source>no hook or diameter model</source>
         <translation>geen model voor haak of diameter</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="71"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="71"/>
         <source>Limited ingredient physics data</source>
         <translation>Beperkte fysische ingrediëntgegevens</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="73"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="73"/>
         <source>Most ingredient physics are estimated</source>
         <translation>De meeste fysische ingrediëntgegevens zijn geschat</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="74"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="74"/>
         <source>Qualitative estimate</source>
         <translation>Kwalitatieve schatting</translation>
     </message>
@@ -13999,7 +13999,7 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
 <context>
     <name>HookbaitSetupWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="23"/>
         <source>Explicit: Ingredients with explicit buoyancy-factor or density data.
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
 Missing: Ingredients without usable explicit or accepted inferred physics data.
@@ -14010,94 +14010,94 @@ Ontbrekend: ingrediënten zonder bruikbare expliciete of geaccepteerde afgeleide
 Expliciete fysische gegevens kunnen een drijffactor, dichtheidsgegevens of beide bevatten. Ze zijn geen garantie van een gemeten drijfkracht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="34"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="34"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
         <translation>Hoe sterk de haakaasvoorspelling wordt ondersteund door expliciete of geschatte fysische ingrediëntgegevens. Dit is niet de receptkwaliteit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="223"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="77"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="223"/>
         <source>Hookbait Setup</source>
         <translation>Haakaasopstelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="78"/>
         <source>Physics evidence</source>
         <translation>Fysisch bewijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="79"/>
         <source>Prediction limitations</source>
         <translation>Beperkingen van de voorspelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="111"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="111"/>
         <source>Physics Confidence: %1</source>
         <translation>Betrouwbaarheid fysica: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="125"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="125"/>
         <source>Explicit %1% · Estimated %2% · Missing %3%</source>
         <translation>Expliciet %1% · Geschat %2% · Ontbrekend %3%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="133"/>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="220"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="133"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="220"/>
         <source>Evidence unavailable</source>
         <translation>Bewijs niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="198"/>
         <source>Type: %1</source>
         <translation>Type: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="199"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="200"/>
         <source>Physics confidence: %1</source>
         <translation>Betrouwbaarheid fysica: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="201"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="201"/>
         <source>Physics confidence reflects how well the prediction is supported by available ingredient physics data, not recipe quality.</source>
         <translation>De betrouwbaarheid van de fysica geeft aan hoe goed de voorspelling wordt ondersteund door de beschikbare fysische ingrediëntgegevens, niet de receptkwaliteit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="204"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="204"/>
         <source>Explicit evidence %1 percent (%2 ingredients)</source>
         <translation>Expliciet bewijs %1 procent (%2 ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="207"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="207"/>
         <source>Estimated evidence %1 percent (%2 ingredients)</source>
         <translation>Geschat bewijs %1 procent (%2 ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="210"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="210"/>
         <source>Missing evidence %1 percent (%2 ingredients)</source>
         <translation>Ontbrekend bewijs %1 procent (%2 ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="213"/>
         <source>Ingredients with explicit buoyancy-factor or density data.</source>
         <translation>Ingrediënten met expliciete gegevens voor drijffactor of dichtheid.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="214"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="214"/>
         <source>Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
         <translation>Expliciete fysische gegevens kunnen een drijffactor, dichtheidsgegevens of beide bevatten. Ze zijn geen garantie van een gemeten drijfkracht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="216"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="216"/>
         <source>Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.</source>
         <translation>Ingrediënten waarvan de fysische ondersteuning is afgeleid uit geaccepteerde classificaties, tags of exacte tokenregels.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="218"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="218"/>
         <source>Ingredients without usable explicit or accepted inferred physics data.</source>
         <translation>Ingrediënten zonder bruikbare expliciete of geaccepteerde afgeleide fysische gegevens.</translation>
     </message>
@@ -22649,12 +22649,12 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
 <context>
     <name>LiquidContributionDialog</name>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="44"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionDialog.cpp" line="44"/>
         <source>Liquid Contribution</source>
         <translation>Vloeistofbijdrage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="45"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionDialog.cpp" line="45"/>
         <source>Supplier/manufacturer specs are used when available. Other liquid foods use safe catalog fallback assumptions.</source>
         <translation>Specificaties van leverancier/fabrikant worden gebruikt wanneer beschikbaar. Andere vloeibare voedingsmiddelen gebruiken veilige terugvalaannames uit de catalogus.</translation>
     </message>
@@ -22662,48 +22662,48 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
 <context>
     <name>LiquidContributionPanelWidget</name>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Amount</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Water</source>
         <translation>Water</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Dry matter</source>
         <translation>Droge stof</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Source</source>
         <translation>Bron</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="113"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="113"/>
         <source>%1 ml</source>
         <translation>%1 ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="114"/>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="115"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="114"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="115"/>
         <source>%1 g</source>
         <translation>%1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="124"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="124"/>
         <source>Δ vs 70/30 fallback: water %1 g, dry matter %2 g</source>
         <translation>Δ t.o.v. terugval 70/30: water %1 g, droge stof %2 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="134"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="134"/>
         <source>Total liquid: %1 ml
 Estimated water from liquids: %2 g
 Estimated dry matter from liquids: %3 g
@@ -22719,12 +22719,12 @@ Vloeistoffen met terugval: %5</translation>
 <context>
     <name>LiquidJarDialog</name>
     <message>
-        <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="60"/>
+        <location filename="../src/ui/recipes/water/LiquidJarDialog.cpp" line="60"/>
         <source>Liquid Jar</source>
         <translation>Vloeistofpot</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="61"/>
+        <location filename="../src/ui/recipes/water/LiquidJarDialog.cpp" line="61"/>
         <source>Buoyancy Behavior</source>
         <translation>Drijfgedrag</translation>
     </message>
@@ -23644,27 +23644,27 @@ Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform
 <context>
     <name>ManagedExportDialog</name>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="75"/>
         <source>Folder:</source>
         <translation>Map:</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="76"/>
         <source>File name:</source>
         <translation>Bestandsnaam:</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="77"/>
         <source>Files are saved only inside the Quorvane folder.</source>
         <translation>Bestanden worden alleen in de Quorvane-map opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="78"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="78"/>
         <source>Export</source>
         <translation>Exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="125"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="125"/>
         <source>The destination path is outside the managed folder.</source>
         <translation>Het doelpad ligt buiten de beheerde map.</translation>
     </message>
@@ -23672,29 +23672,29 @@ Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="71"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="71"/>
         <source>The export folder could not be created.</source>
         <translation>De exportmap kon niet worden aangemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="92"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="92"/>
         <source>Export completed successfully.</source>
         <translation>Export voltooid.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="93"/>
         <source>Saved to:
 %1</source>
         <translation>Opgeslagen in:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="94"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="94"/>
         <source>Open Folder</source>
         <translation>Map openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="105"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23709,58 +23709,58 @@ Pad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="175"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="185"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="195"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="175"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="185"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="195"/>
         <source>Import Failed</source>
         <translation>Importeren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="196"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="196"/>
         <source>The selected file could not be imported.</source>
         <translation>Het gekozen bestand kon niet worden geïmporteerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="194"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="194"/>
         <source>Existing data was not changed.</source>
         <translation>Bestaande gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="198"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="198"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Controleer of het bestand een ondersteund formaat heeft en probeer het opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="200"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="200"/>
         <source>Managed file:
 %1</source>
         <translation>Beheerd bestand:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="12"/>
         <source>File Already Exists</source>
         <translation>Bestand bestaat al</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="13"/>
         <source>A file with this name already exists:
 %1</source>
         <translation>Er bestaat al een bestand met deze naam:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="14"/>
         <source>Replace it, save with a new name, or cancel?</source>
         <translation>Vervangen, opslaan onder een nieuwe naam of annuleren?</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="15"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="15"/>
         <source>Replace</source>
         <translation>Vervangen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="16"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="16"/>
         <source>Save with new name</source>
         <translation>Opslaan onder nieuwe naam</translation>
     </message>
@@ -26491,7 +26491,7 @@ Doelbron: %6
 <context>
     <name>MixBalanceBar</name>
     <message>
-        <location filename="../src/ui/recipes/MixBalanceBar.cpp" line="87"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceBar.cpp" line="87"/>
         <source>Mix Balance shows the recipe profile/balance level for this dimension. It is not an overall pass/fail verdict.</source>
         <translation>Mixbalans toont het profiel-/balansniveau van het recept voor deze dimensie. Het is geen algemeen oordeel geslaagd/gezakt.</translation>
     </message>
@@ -26616,47 +26616,47 @@ Doelbron: %6
 <context>
     <name>NotesEditorDialog</name>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="99"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="99"/>
         <source>This version is locked (production-approved), so its notes are read-only. Create a new version to change them.</source>
         <translation>Deze versie is vergrendeld (goedgekeurd voor productie), dus de notities zijn alleen-lezen. Maak een nieuwe versie om ze te wijzigen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="102"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="102"/>
         <source>This is a historical version, so its notes are read-only. Return to the current version to change them.</source>
         <translation>Dit is een historische versie, dus de notities zijn alleen-lezen. Ga terug naar de huidige versie om ze te wijzigen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="119"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="119"/>
         <source>Recipe Notes</source>
         <translation>Receptnotities</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="120"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="120"/>
         <source>Recipe:</source>
         <translation>Recept:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="121"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="121"/>
         <source>Add notes about this recipe (strategy, usage, results...)</source>
         <translation>Voeg notities toe over dit recept (strategie, gebruik, resultaten...)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="122"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="122"/>
         <source>Save</source>
         <translation>Opslaan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="135"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="135"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="125"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="125"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
@@ -27858,27 +27858,27 @@ Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
 <context>
     <name>PopupJarSimulation</name>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="56"/>
         <source>High lift</source>
         <translation>Hoge lift</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="58"/>
         <source>Strong lift</source>
         <translation>Sterke lift</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="60"/>
         <source>Moderate lift</source>
         <translation>Matige lift</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="61"/>
         <source>Low lift</source>
         <translation>Lage lift</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="66"/>
         <source>Status: %1 (~%2 h in water)</source>
         <translation>Status: %1 (~%2 u in water)</translation>
     </message>
@@ -34650,53 +34650,53 @@ Vloeistoflading: %2 %
 <context>
     <name>RecipeBatchPanel</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="103"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="103"/>
         <source>Scale factor: %1x</source>
         <translation>Schaalfactor: %1x</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="123"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="123"/>
         <source>Batch Scaling</source>
         <translation>Batch schalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="124"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="124"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
         <translation>Bekijk vooraf de ingrediënt- en vloeistofhoeveelheden voor de gekozen batchgrootte. Gebruik het tabblad Batches om voor te bereiden en Batch vastleggen om in het productielogboek vast te leggen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="129"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="129"/>
         <source> kg</source>
         <translation> kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="131"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="131"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
         <translation>Voorbeeld van de batchgrootte. Het wijzigen van deze waarde legt geen productie vast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="133"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="133"/>
         <source>Target hydration</source>
         <translation>Doelhydratatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="137"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="137"/>
         <source>Liquid Contribution</source>
         <translation>Vloeistofbijdrage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="139"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Bekijk de geschatte bijdrage van vloeibaar water en droge stof.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="140"/>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="141"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="140"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="141"/>
         <source>View Liquid Jar</source>
         <translation>Vloeistofpot bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="143"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="143"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>De vloeistofbijdragepot voor dit haakaasrecept openen.</translation>
     </message>
@@ -35863,8 +35863,8 @@ Vloeistoflading: %2 %
 <context>
     <name>RecipeCharacterSource</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="95"/>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="96"/>
+        <location filename="../src/workbench/recipes/display/RecipeCharacterSource.cpp" line="95"/>
+        <location filename="../src/workbench/recipes/display/RecipeCharacterSource.cpp" line="96"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -37965,7 +37965,7 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="91"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="134"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
         <translation>Structuur</translation>
     </message>
@@ -37999,7 +37999,7 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="99"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="128"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
         <translation>Uitloging</translation>
     </message>
@@ -38031,13 +38031,13 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
         <translation>Verteringsindex</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Vet- en olielading</translation>
     </message>
@@ -38237,13 +38237,13 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
         <translation>Waarom deze suggestie?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="64"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="69"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="64"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="69"/>
         <source>Mix balance</source>
         <translation>Mixbalans</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="65"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="65"/>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
         <translation>Mixbalans toont het receptprofiel over structuur, uitloging, verteringsindex en vet- en olielading. Gekleurde segmenten geven het relatieve profielniveau aan — geen algemeen oordeel geslaagd/gezakt.</translation>
     </message>
@@ -38313,45 +38313,45 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
 <context>
     <name>RecipeDiagnosticsStrip</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="14"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Kies een recept met diagnosedetails om het rapport te openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="16"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="16"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
         <translation>Het volledige diagnoserapport openen. Dit wijzigt het recept niet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="18"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="18"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Bekijk voorgestelde receptaanpassingen voordat je een wijziging toepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="20"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="20"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Kies een recept om verbeteringen te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="113"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="114"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="113"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="114"/>
         <source>Recipe Diagnostics</source>
         <translation>Receptdiagnose</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="115"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="115"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
         <translation>Samenvatting van de diagnosebevindingen. Gebruik Gedetailleerde diagnose bekijken voor het volledige rapport, of Verbeteren om voorgestelde aanpassingen te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="118"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="119"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="118"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="119"/>
         <source>View Detailed Diagnostics</source>
         <translation>Gedetailleerde diagnose bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="121"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="120"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="121"/>
         <source>Improve</source>
         <translation>Verbeteren</translation>
     </message>
@@ -38359,58 +38359,58 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
 <context>
     <name>RecipeEditor</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="78"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="212"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="78"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="212"/>
         <source>No recipe version is open for editing.</source>
         <translation>Er is geen receptversie geopend om te bewerken.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="84"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="228"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="84"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="228"/>
         <source>This is an earlier version, kept as it was. Switch to the active version to make changes.</source>
         <translation>Dit is een eerdere versie, bewaard zoals ze was. Ga naar de actieve versie om wijzigingen te maken.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="88"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="88"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Deze versie is vergrendeld. Ontgrendel haar of maak een nieuwe versie om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="103"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="128"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="103"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="128"/>
         <source>That ingredient is no longer in the recipe.</source>
         <translation>Dat ingrediënt zit niet meer in het recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="106"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="106"/>
         <source>An amount must be a number; the previous value is kept.</source>
         <translation>Een hoeveelheid moet een getal zijn; de vorige waarde blijft.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="109"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="118"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="173"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="192"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="109"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="118"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="173"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="192"/>
         <source>An amount cannot be below zero; the previous value is kept.</source>
         <translation>Een hoeveelheid kan niet onder nul liggen; de vorige waarde blijft.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="137"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="137"/>
         <source>The egg count must be a number of 0 or more.</source>
         <translation>Het aantal eieren moet 0 of meer zijn.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="146"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="146"/>
         <source>The extra water must be a number of 0 ml or more.</source>
         <translation>Het extra water moet 0 ml of meer zijn.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="208"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="208"/>
         <source>A recipe needs a name.</source>
         <translation>Een recept heeft een naam nodig.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="28"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="28"/>
         <source>The change could not be stored; the recipe is kept as it was.</source>
         <translation>De wijziging kon niet worden opgeslagen; het recept blijft zoals het was.</translation>
     </message>
@@ -38418,198 +38418,198 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
 <context>
     <name>RecipeEggSourceWidget</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="291"/>
         <source>Egg system</source>
         <translation>Eisysteem</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="292"/>
         <source>Egg source</source>
         <translation>Eibron</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="293"/>
         <source>Egg source review needed</source>
         <translation>Controle van de eibron nodig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="294"/>
         <source>Confirm Mixed</source>
         <translation>Gemengd bevestigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="295"/>
         <source>Review ingredients</source>
         <translation>Ingrediënten controleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="296"/>
         <source>Change mode to Mixed</source>
         <translation>Modus wijzigen naar Gemengd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="297"/>
         <source>Change mode to Fresh eggs</source>
         <translation>Modus wijzigen naar Verse eieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="298"/>
         <source>Change mode to Whole egg powder</source>
         <translation>Modus wijzigen naar Heel-eipoeder</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="299"/>
         <source>Set fresh eggs to zero</source>
         <translation>Verse eieren op nul zetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="300"/>
         <source>Focus egg ingredients</source>
         <translation>Focus op ei-ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="301"/>
         <source>Eggs per kg</source>
         <translation>Eieren per kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="302"/>
         <source>Fresh eggs, eggs per kilogram</source>
         <translation>Verse eieren, eieren per kilogram</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="303"/>
         <source>Whole egg powder per kg Base Mix</source>
         <translation>Heel-eipoeder per kg basismix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="304"/>
         <source>Recommended reconstitution water</source>
         <translation>Aanbevolen reconstitutiewater</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="305"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="305"/>
         <source>Extra water</source>
         <translation>Extra water</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="306"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="306"/>
         <source>Extra water, millilitres per kilogram</source>
         <translation>Extra water, milliliter per kilogram</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="307"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="307"/>
         <source>Effective egg contribution</source>
         <translation>Effectieve eibijdrage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="313"/>
         <source>None</source>
         <translation>Geen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="314"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="314"/>
         <source>Fresh eggs</source>
         <translation>Verse eieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="315"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="315"/>
         <source>Whole egg powder</source>
         <translation>Heel-eipoeder</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="316"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="316"/>
         <source>Mixed</source>
         <translation>Gemengd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="325"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="325"/>
         <source>Workability recommendation for the WEP portion only. Not applied automatically. Not a shelf-life guarantee.</source>
         <translation>Advies voor verwerkbaarheid alleen voor het WEP-deel. Niet automatisch toegepast. Geen houdbaarheidsgarantie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="328"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="328"/>
         <source>WEP water advice only — not auto-applied.</source>
         <translation>Alleen wateradvies voor WEP — niet automatisch toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="454"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="454"/>
         <source>%1 g/kg
 %2 egg equivalents%3</source>
         <translation>%1 g/kg
 %2 ei-equivalenten%3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="455"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="455"/>
         <source>Whole egg powder, %1 grams per kilogram, equivalent to %2 eggs</source>
         <translation>Heel-eipoeder, %1 gram per kilogram, gelijk aan %2 eieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="460"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="460"/>
         <source>None present</source>
         <translation>Niet aanwezig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="461"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="461"/>
         <source>Whole egg powder, none present</source>
         <translation>Heel-eipoeder, niet aanwezig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="470"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="470"/>
         <source>Egg Compound: %1 g/kg
 %2 compound equivalent</source>
         <translation>Eicompound: %1 g/kg
 %2 compound-equivalent</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="479"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="479"/>
         <source>Albumin: %1 g/kg
 Structural support only</source>
         <translation>Albumine: %1 g/kg
 Alleen structurele ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="487"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="487"/>
         <source>Recommended for WEP: %1 ml/kg</source>
         <translation>Aanbevolen voor WEP: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="489"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="489"/>
         <source>Recommended reconstitution water, %1 millilitres per kilogram</source>
         <translation>Aanbevolen reconstitutiewater, %1 milliliter per kilogram</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="491"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="491"/>
         <source>Current extra water: %1 ml/kg</source>
         <translation>Huidig extra water: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="493"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="493"/>
         <source>Remaining recommendation: %1 ml/kg</source>
         <translation>Resterend advies: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="496"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="496"/>
         <source>Recommendation met</source>
         <translation>Advies opgevolgd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="498"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="498"/>
         <source>Manual extra water exceeds the recommendation by %1 ml/kg</source>
         <translation>Handmatig extra water overschrijdt het advies met %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="501"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="501"/>
         <source>Add remaining %1 ml/kg</source>
         <translation>Resterende %1 ml/kg toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="503"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="503"/>
         <source>Apply remaining water</source>
         <translation>Resterend water toepassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="515"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="515"/>
         <source>This legacy recipe contains both fresh eggs and a whole-egg replacement. QVN classified it as Mixed. Review the values and confirm the egg source.
 Fresh eggs: %1 /kg
 WEP: %2 g/kg
@@ -38624,12 +38624,12 @@ Extra water: %4 ml/kg
 Afgeleide modus: Gemengd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="530"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="530"/>
         <source>Source does not match recipe contents. %1</source>
         <translation>De bron komt niet overeen met de inhoud van het recept. %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="550"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="550"/>
         <source>Fresh eggs: %1 eggs
 %2 ml workable liquid
 %3 ml true water
@@ -38642,7 +38642,7 @@ Afgeleide modus: Gemengd</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="553"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="553"/>
         <source>
 Whole egg powder:
 %1 g
@@ -38657,7 +38657,7 @@ Heel-eipoeder:
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="556"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="556"/>
         <source>
 Egg Compound: %1 g (%2 eq)
 </source>
@@ -38666,7 +38666,7 @@ Eicompound: %1 g (%2 eq)
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="557"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="557"/>
         <source>
 Manual extra water: %1 ml/kg
 Workability uses full fresh egg liquid.
@@ -38679,7 +38679,7 @@ Vocht gebruikt het echte eiwater.
 Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="562"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="562"/>
         <source>Fresh eggs, %1 eggs per kilogram</source>
         <translation>Verse eieren, %1 eieren per kilogram</translation>
     </message>
@@ -38700,72 +38700,72 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeExchangeFiles</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="44"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="44"/>
         <source>Export Recipe</source>
         <translation>Recept exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="48"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="48"/>
         <source>Please select a recipe to export.</source>
         <translation>Kies een recept om te exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="54"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="54"/>
         <source>Could not resolve active recipe version.</source>
         <translation>De actieve receptversie kon niet worden bepaald.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="68"/>
         <source>Export Failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="69"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="69"/>
         <source>Recipe could not be exported.</source>
         <translation>Het recept kon niet worden geëxporteerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="75"/>
         <source>Import Recipe</source>
         <translation>Recept importeren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="76"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="76"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>QVN-receptbestanden (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="90"/>
         <source>Recipe Import Failed</source>
         <translation>Recept importeren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="91"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="91"/>
         <source>Recipe file is invalid.</source>
         <translation>Het receptbestand is ongeldig.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="95"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="95"/>
         <source>Import Compatibility Warning</source>
         <translation>Waarschuwing importcompatibiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="119"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="119"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Er bestaat al een recept met de naam „%1”; het geïmporteerde heet „%2”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="122"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="122"/>
         <source>Import Completed with Warnings</source>
         <translation>Import voltooid met waarschuwingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="126"/>
         <source>Unresolved imported ingredients</source>
         <translation>Niet-gekoppelde geïmporteerde ingrediënten</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="127"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="127"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -38782,7 +38782,7 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="134"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="134"/>
         <source>Recipe imported</source>
         <translation>Recept geïmporteerd</translation>
     </message>
@@ -39547,183 +39547,183 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
 <context>
     <name>RecipeFamilyLifecycle</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="352"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="352"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Deze versie is vergrendeld. Ontgrendel haar of maak een nieuwe versie om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="405"/>
         <source>New Lab Recipe</source>
         <translation>Nieuw labrecept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="405"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="459"/>
         <source>New Recipe</source>
         <translation>Nieuw recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="409"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="409"/>
         <source>Recipe name</source>
         <translation>Receptnaam</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="420"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="420"/>
         <source>Usage Purpose:</source>
         <translation>Gebruiksdoel:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="423"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="423"/>
         <source>Name:</source>
         <translation>Naam:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="424"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="424"/>
         <source>Type:</source>
         <translation>Type:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="459"/>
         <source>Please enter a recipe name.</source>
         <translation>Voer een receptnaam in.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="429"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="429"/>
         <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
         <translation>Het nieuwe recept begint zonder eieren en zonder vloeistof. Stel de eibron en het extra water in het eierpaneel van het recept in; tot dan toont de analyse Structuur en Binding als laag.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="466"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="466"/>
         <source>Duplicate name</source>
         <translation>Dubbele naam</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="467"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="467"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
         <translation>Er bestaat al een labrecept met deze naam. Voer een andere naam in of wijzig het type.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="49"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="49"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
         <translation>De geschiedenis van eerdere batches in het productielogboek wordt door deze actie niet verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="50"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="50"/>
         <source>This action cannot be undone.</source>
         <translation>Deze actie kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="52"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="52"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="85"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="85"/>
         <source>Unlock Recipe</source>
         <translation>Recept ontgrendelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="86"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="86"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
         <translation>Deze versie is goedgekeurd voor productie. Typ %1 om bewerken toe te staan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="91"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="91"/>
         <source>Still Locked</source>
         <translation>Nog steeds vergrendeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="92"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="92"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
         <translation>De versie blijft vergrendeld. Typ %1 exact, in hoofdletters, om haar te ontgrendelen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="104"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="104"/>
         <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
         <translation>De droge mix van deze versie weegt %1 g, %2 g boven een kilogram. De scores zijn berekend op de mix geschaald naar 1000 g; een batch wordt afgewogen zoals de hoeveelheden staan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="106"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="106"/>
         <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
         <translation>De droge mix van deze versie weegt %1 g, %2 g onder een kilogram. De scores zijn berekend op de mix geschaald naar 1000 g; een batch wordt afgewogen zoals de hoeveelheden staan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="109"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="109"/>
         <source>Lock it as production-approved anyway?</source>
         <translation>Toch vergrendelen als goedgekeurd voor productie?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="110"/>
         <source>Lock Recipe</source>
         <translation>Recept vergrendelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="110"/>
         <source>Lock Anyway</source>
         <translation>Toch vergrendelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="136"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="345"/>
         <source>Version Locked</source>
         <translation>Versie vergrendeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="136"/>
         <source>Production-approved versions cannot be deleted.</source>
         <translation>Voor productie goedgekeurde versies kunnen niet worden verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="196"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="199"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="195"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="196"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="199"/>
         <source>Delete Recipe</source>
         <translation>Recept verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="195"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Recept &quot;%1&quot; verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="141"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="141"/>
         <source>This removes the only version and deletes the recipe.</source>
         <translation>Hiermee wordt de enige versie verwijderd en het recept gewist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="200"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="200"/>
         <source>Recipe deleted</source>
         <translation>Recept verwijderd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="145"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="150"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="165"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="145"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="150"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="165"/>
         <source>Delete Version</source>
         <translation>Versie verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="146"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="146"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Versie v%1 van &quot;%2&quot; verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="149"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="149"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Alleen deze versie wordt verwijderd. Andere versies van het recept blijven behouden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="166"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="166"/>
         <source>Version deleted</source>
         <translation>Versie verwijderd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="180"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="180"/>
         <source>Recipe Locked</source>
         <translation>Recept vergrendeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="181"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="181"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -39732,44 +39732,44 @@ Unlock it first to allow deletion.</source>
 Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="187"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Hiermee worden het recept en al zijn versies uit Mijn recepten / Receptenlab verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="262"/>
         <source>Version History</source>
         <translation>Versiegeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="262"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Versiegeschiedenis is beschikbaar in Mijn recepten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="296"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="296"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="312"/>
         <source>Restore Version</source>
         <translation>Versie terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="297"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="297"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Ingebouwde voorbeeldrecepten kunnen niet als bewerkbare kopieën worden teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="312"/>
         <source>Restored as v%1</source>
         <translation>Teruggezet als v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="334"/>
         <source>Created as v%1</source>
         <translation>Gemaakt als v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="334"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="345"/>
         <source>Create New Version</source>
         <translation>Nieuwe versie maken</translation>
     </message>
@@ -39837,39 +39837,39 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
 <context>
     <name>RecipeHydrationControls</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="125"/>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="130"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="125"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="130"/>
         <source>55%</source>
         <translation>55%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="126"/>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="133"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="126"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="133"/>
         <source>60%</source>
         <translation>60%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="127"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="127"/>
         <source>65%</source>
         <translation>65%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="129"/>
         <source>45%</source>
         <translation>45%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="129"/>
         <source>50%</source>
         <translation>50%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="132"/>
         <source>52%</source>
         <translation>52%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="132"/>
         <source>56%</source>
         <translation>56%</translation>
     </message>
@@ -40919,24 +40919,24 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
 <context>
     <name>RecipeImprovementBar</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="26"/>
+        <location filename="../src/ui/recipes/improvements/RecipeImprovementBar.cpp" line="26"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Deze suggestie is niet meer actueel omdat het recept is gewijzigd.
 Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="29"/>
+        <location filename="../src/ui/recipes/improvements/RecipeImprovementBar.cpp" line="29"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Deze suggestie kan niet op het huidige recept worden toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="64"/>
+        <location filename="../src/ui/recipes/improvements/RecipeImprovementBar.cpp" line="64"/>
         <source>Preview</source>
         <translation>Voorbeeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="83"/>
+        <location filename="../src/ui/recipes/improvements/RecipeImprovementBar.cpp" line="83"/>
         <source>Apply Improvement</source>
         <translation>Verbetering toepassen</translation>
     </message>
@@ -40985,106 +40985,106 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
 <context>
     <name>RecipeInformationPanel</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="181"/>
         <source>Dry</source>
         <translation>Droog</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="182"/>
         <source>Liquid ingredients</source>
         <translation>Vloeibare ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="183"/>
         <source>Eggs</source>
         <translation>Eieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="184"/>
         <source>Extra water</source>
         <translation>Extra water</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="185"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="185"/>
         <source>Wet dough</source>
         <translation>Nat deeg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="186"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="186"/>
         <source>Finished bait</source>
         <translation>Afgewerkt aas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="187"/>
         <source>Yield</source>
         <translation>Opbrengst</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="189"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="189"/>
         <source>Rolling hydration</source>
         <translation>Rolhydratatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="190"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="190"/>
         <source>Rolling dough</source>
         <translation>Rolbaar deeg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="193"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="193"/>
         <source>Coverage</source>
         <translation>Dekking</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="214"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="214"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>Afgewerkt aas toont de massa van het natte deeg; droogschatting niet beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="220"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="301"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="220"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="301"/>
         <source>Total cost</source>
         <translation>Totale kosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="221"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="221"/>
         <source>Batch cost</source>
         <translation>Batchkosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="228"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="282"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="228"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="282"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="229"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="229"/>
         <source>incomplete</source>
         <translation>onvolledig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="236"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="287"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="236"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="298"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Restvocht (luchtgedroogd, schatting)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="238"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="238"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
         <translation>Vochtmodel (droogprofiel luchtgedroogd). Afgewerkte massa en opbrengst gebruiken hetzelfde model als de regels hierboven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="242"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="242"/>
         <source>Moisture model</source>
         <translation>Vochtmodel</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="244"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="244"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
         <translation>Vochtschatting niet beschikbaar (bijv. geen droge mix). De regel afgewerkt aas toont de massa van het natte deeg tot er een droogschatting beschikbaar is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="265"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="265"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
@@ -41093,7 +41093,7 @@ Vet: %2 %
 Vezels: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="269"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
@@ -41102,22 +41102,22 @@ Vet: %2
 Vezels: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="270"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="270"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Basis droge mix — niet het afgewerkte aas)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="300"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="300"/>
         <source>Nutrition (dry mix):</source>
         <translation>Voedingswaarde (droge mix):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="309"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="309"/>
         <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
         <translation>Eiwit, vet en vezels van alleen de droge ingrediënten, gedeeld door de massa van de droge mix. Dit is niet de voedingswaarde van het afgewerkte aas en niet de vet- en olielading.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="313"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="313"/>
         <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
         <translation>Basis droge mix: eiwit, vet en vezels van de droge ingrediënten over de massa van de droge mix. Los van de voedingswaarde van het afgewerkte aas en de vet- en olielading.</translation>
     </message>
@@ -41147,47 +41147,47 @@ Vezels: %3</translation>
 <context>
     <name>RecipeIngredientPicker</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="547"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="547"/>
         <source>Your inventory has no stock yet.</source>
         <translation>Er is nog niets op voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="548"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="548"/>
         <source>No ingredient in stock matches.</source>
         <translation>Geen ingrediënt op voorraad komt overeen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="552"/>
         <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
         <translation>Mijn recepten biedt wat je voorraad heeft. Voer een voorraadhoeveelheid in bij de voorraad, of ontwerp het recept in het Receptenlab met de hele catalogus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="559"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="559"/>
         <source>No matching ingredients</source>
         <translation>Geen overeenkomende ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="562"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>Geen overeenkomende ingrediënten in Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="565"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="565"/>
         <source>No matching favourite ingredients</source>
         <translation>Geen overeenkomende favoriete ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="568"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="568"/>
         <source>No matching recently used ingredients</source>
         <translation>Geen overeenkomende recent gebruikte ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="574"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="574"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Probeer een andere zoekterm of wis de actieve filters.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="586"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="586"/>
         <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
         <translation>
             <numerusform>%n catalogusingrediënt komt overeen maar is niet op voorraad of staat op 0 g: %1.</numerusform>
@@ -41195,12 +41195,12 @@ Vezels: %3</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="627"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="627"/>
         <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
         <translation>Geen naam hier bevat „%1”. De beste overeenkomst, %2, is gevonden via de beschrijving; Enter voegt die toe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="630"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="630"/>
         <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
         <translation>Geen naam hier bevat „%1”. De beste overeenkomst, %2, heeft alleen „%3” gemeen; Enter voegt die toe.</translation>
     </message>
@@ -42820,22 +42820,22 @@ Vezels: %3</translation>
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="124"/>
+        <location filename="../src/workbench/recipes/inventory/RecipeInventoryLink.cpp" line="124"/>
         <source>Missing ingredients: %1</source>
         <translation>Ontbrekende ingrediënten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="127"/>
+        <location filename="../src/workbench/recipes/inventory/RecipeInventoryLink.cpp" line="127"/>
         <source>Inventory changes detected:</source>
         <translation>Voorraadwijzigingen gevonden:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="129"/>
+        <location filename="../src/workbench/recipes/inventory/RecipeInventoryLink.cpp" line="129"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="157"/>
+        <location filename="../src/workbench/recipes/inventory/RecipeInventoryLink.cpp" line="157"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: prijs %2 → %3</translation>
     </message>
@@ -42843,7 +42843,7 @@ Vezels: %3</translation>
 <context>
     <name>RecipeLabGuidedHost</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeLabGuidedHost.cpp" line="99"/>
+        <location filename="../src/workbench/recipes/improvements/RecipeLabGuidedHost.cpp" line="99"/>
         <source>Create Lab Recipe</source>
         <translation>Labrecept maken</translation>
     </message>
@@ -42934,23 +42934,23 @@ Vezels: %3</translation>
 <context>
     <name>RecipeLiquidJar</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="223"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="223"/>
         <source>Critically Balanced</source>
         <translation>Kritisch gebalanceerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="225"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="225"/>
         <source>Slow Rise</source>
         <translation>Langzaam stijgend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="226"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="226"/>
         <source>Slow Sink</source>
         <translation>Langzaam zinkend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="259"/>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="277"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="259"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="277"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -43673,132 +43673,132 @@ Vezels: %3</translation>
 <context>
     <name>RecipeProductionSheet</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="43"/>
         <source>Recipe Character</source>
         <translation>Receptkarakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="45"/>
         <source>Primary character</source>
         <translation>Primair karakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="46"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="46"/>
         <source>Supporting</source>
         <translation>Ondersteunend</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="47"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="47"/>
         <source>Accent</source>
         <translation>Accent</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="48"/>
         <source>Functional Context</source>
         <translation>Functionele context</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="53"/>
         <source>Character Clarity</source>
         <translation>Helderheid van het karakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="54"/>
         <source>Character Complexity</source>
         <translation>Complexiteit van het karakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="55"/>
         <source>Character Confidence</source>
         <translation>Betrouwbaarheid van het karakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="56"/>
         <source>Base evidence coverage</source>
         <translation>Dekking basisbewijs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="57"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="57"/>
         <source>Sensory evidence coverage</source>
         <translation>Dekking zintuiglijk bewijs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="58"/>
         <source>Functional evidence coverage</source>
         <translation>Dekking functioneel bewijs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="61"/>
         <source>Evidence and Limitations</source>
         <translation>Bewijs en beperkingen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="63"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="63"/>
         <source>Note</source>
         <translation>Notitie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="64"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="64"/>
         <source>Generated at export</source>
         <translation>Gemaakt bij export</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="60"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="60"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Expliciet %1 · Geschat %2 · Ontbrekend %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="66"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="66"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics data. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Het gedrag van het haakaas is een kwalitatieve voorspelling op basis van de beschikbare fysische ingrediëntgegevens. Haakgewicht, aasdiameter en werkelijke wateromstandigheden worden niet gemodelleerd.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="111"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="111"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="112"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="112"/>
         <source>Production Sheet</source>
         <translation>Productieblad</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="114"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="114"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="116"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="116"/>
         <source>Production Approved</source>
         <translation>Goedgekeurd voor productie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="116"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="116"/>
         <source>Draft</source>
         <translation>Concept</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="126"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="126"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Waarden van het eisysteem zijn een kruisverwijzingsoverzicht. Fysieke ingrediënthoeveelheden blijven in de ingrediëntenlijst staan. Aanbevolen reconstitutiewater is een advies en wordt niet automatisch meegenomen, tenzij het in Werkelijk extra water staat.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="134"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="134"/>
         <source>Not available</source>
         <translation>Niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="156"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="156"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>De PDF van het productieblad kan niet worden geëxporteerd omdat receptgegevens ontbreken.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="158"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="158"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>De PDF kan niet worden geëxporteerd omdat de batchgrootte groter dan nul moet zijn.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="160"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="160"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>De PDF van het productieblad kan niet worden geëxporteerd omdat het gekozen recept geen ingrediënten heeft.</translation>
     </message>
@@ -43806,45 +43806,45 @@ Vezels: %3</translation>
 <context>
     <name>RecipeProductionSheetExport</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="129"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="138"/>
         <source>Export Failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="105"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="105"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Voorraadwijzigingen niet geaccepteerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="106"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="106"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Accepteer de voorraadwijzigingen voordat je het productieblad exporteert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="111"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="135"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="111"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="135"/>
         <source>Export Production Sheet</source>
         <translation>Productieblad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="130"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="139"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="130"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="139"/>
         <source>Could not save Excel file.</source>
         <translation>Excel-bestand kon niet worden opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="161"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="161"/>
         <source>Export Production Sheet PDF</source>
         <translation>Productieblad als PDF exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="164"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="164"/>
         <source>Please select a recipe first.</source>
         <translation>Kies eerst een recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="185"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="185"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Het PDF-productieblad kon niet worden opgeslagen.</translation>
     </message>
@@ -44086,44 +44086,44 @@ Vezels: %3</translation>
 <context>
     <name>RecipeScoreColumn</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="119"/>
         <source>Recipe Quality Score</source>
         <translation>Receptkwaliteitsscore</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="123"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Hoe volledig en betrouwbaar de beschikbare ingrediënt- en receptgegevens zijn. Dit is niet de receptkwaliteit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="126"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="126"/>
         <source>Data Confidence</source>
         <translation>Gegevensbetrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="190"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="157"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="190"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Niet van toepassing — voeg ingrediënten toe om te berekenen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="162"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="162"/>
         <source>Rolling dough</source>
         <translation>Rolbaar deeg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="172"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="172"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Receptbetrouwbaarheid: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="189"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="183"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="189"/>
         <source>No lab recipe selected</source>
         <translation>Geen labrecept gekozen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="184"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="184"/>
         <source>Not applicable</source>
         <translation>Niet van toepassing</translation>
     </message>
@@ -44502,7 +44502,7 @@ Vezels: %3</translation>
 <context>
     <name>RecipeSideCards</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="141"/>
+        <location filename="../src/ui/recipes/cards/RecipeSideCards.cpp" line="141"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Bewerk het doelprofiel in Inzichten. Conservering is een aparte instelling.</translation>
     </message>
@@ -44510,67 +44510,67 @@ Vezels: %3</translation>
 <context>
     <name>RecipeStatusLines</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="128"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="128"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Kies een recept met diagnosedetails om het rapport te openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="132"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="132"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Voor het huidige recept zijn geen diagnosedetails beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="130"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="130"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Kies een recept om de gedetailleerde diagnose te openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="51"/>
         <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g boven een kilogram droge mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="52"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="52"/>
         <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g onder een kilogram droge mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="55"/>
         <source>%1 — %2 g over a kilogram of dry mix</source>
         <translation>%1 — %2 g boven een kilogram droge mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="56"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="56"/>
         <source>%1 — %2 g under a kilogram of dry mix</source>
         <translation>%1 — %2 g onder een kilogram droge mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="64"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="64"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
         <translation>Basismix: %1 g / %2 g · %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="68"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="68"/>
         <source>Base Mix: %1 g</source>
         <translation>Basismix: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="113"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="113"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Geen dringende problemen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="274"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="274"/>
         <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
         <translation>De analyse schaalt de droge regels naar 1 kg. Breng ze op 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="254"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Totaal droge mix: %1 g. Analyse genormaliseerd op een basis van 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="260"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="260"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -44583,7 +44583,7 @@ Totale droge samenstelling (alle droge tabelregels): %4 g
 Totale droge stof incl. droge stof van verse eieren: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="269"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="269"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -44592,12 +44592,12 @@ Als er geen droge stof van het eisysteem aanwezig is, is de basismix gelijk aan 
 Verse eieren en vloeistoffen tellen niet mee in dit totaal van de basismix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="77"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="77"/>
         <source>%1 · ⚠ Far outside usage range: %2</source>
         <translation>%1 · ⚠ Ver buiten gebruiksbereik: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="296"/>
         <source>Check the amounts whose usage range is shown in the warning colour: each is far outside its range.</source>
         <translation>Controleer de hoeveelheden waarvan het gebruiksbereik in de waarschuwingskleur staat: elk ligt ver buiten zijn bereik.</translation>
     </message>
@@ -44717,7 +44717,7 @@ Verse eieren en vloeistoffen tellen niet mee in dit totaal van de basismix.</tra
 <context>
     <name>RecipeTableContextMenu</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="46"/>
+        <location filename="../src/ui/recipes/editor/RecipeTableContextMenu.cpp" line="46"/>
         <source>Functional Knowledge</source>
         <translation>Functionele kennis</translation>
     </message>
@@ -44743,27 +44743,27 @@ Verse eieren en vloeistoffen tellen niet mee in dit totaal van de basismix.</tra
 <context>
     <name>RecipeVersionDialogs</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="68"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="68"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Dit is een historische versie en is alleen-lezen. Ga terug naar de huidige versie om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="69"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="69"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Deze versie is vergrendeld (goedgekeurd voor productie) en alleen-lezen. Ontgrendel haar om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="71"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="71"/>
         <source>Read-only Version</source>
         <translation>Alleen-lezen versie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="84"/>
         <source>Recipe Notes</source>
         <translation>Receptnotities</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="84"/>
         <source>Please select a recipe first</source>
         <translation>Kies eerst een recept</translation>
     </message>
@@ -44864,181 +44864,181 @@ Verse eieren en vloeistoffen tellen niet mee in dit totaal van de basismix.</tra
 <context>
     <name>RecipeVersionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="202"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="269"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="202"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="269"/>
         <source>Version History — %1</source>
         <translation>Versiegeschiedenis — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="267"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="267"/>
         <source>Version History</source>
         <translation>Versiegeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="270"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="270"/>
         <source>Show unchanged ingredients</source>
         <translation>Ongewijzigde ingrediënten tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="271"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="271"/>
         <source>Ingredient changes</source>
         <translation>Ingrediëntwijzigingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="272"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="272"/>
         <source>Recipe-level changes</source>
         <translation>Wijzigingen op receptniveau</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Change</source>
         <translation>Wijziging</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Old g</source>
         <translation>Oud g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>New g</source>
         <translation>Nieuw g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Delta</source>
         <translation>Verschil</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>Field</source>
         <translation>Veld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>Old</source>
         <translation>Oud</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="375"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="375"/>
         <source>No ingredient changes.</source>
         <translation>Geen ingrediëntwijzigingen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="376"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="376"/>
         <source>No recipe-level changes.</source>
         <translation>Geen wijzigingen op receptniveau.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="275"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="275"/>
         <source>Inspect</source>
         <translation>Inzien</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="276"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="276"/>
         <source>Compare to Current</source>
         <translation>Vergelijken met huidig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="277"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="277"/>
         <source>Compare Two…</source>
         <translation>Twee vergelijken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="278"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="477"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="278"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="477"/>
         <source>Restore Version</source>
         <translation>Versie terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="279"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="279"/>
         <source>Create New Version</source>
         <translation>Nieuwe versie maken</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="280"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="280"/>
         <source>An editable copy of the current version becomes the new current version; the current one stays as it is.</source>
         <translation>Een bewerkbare kopie van de huidige versie wordt de nieuwe huidige versie; de huidige blijft zoals hij is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="282"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="296"/>
         <source>v%1 — %2 — %3</source>
         <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="298"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="353"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="298"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="353"/>
         <source>Current</source>
         <translation>Huidig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="298"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="353"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="298"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="353"/>
         <source>Historical</source>
         <translation>Historisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="299"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="299"/>
         <source>Production</source>
         <translation>Productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="299"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="299"/>
         <source>Draft</source>
         <translation>Concept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="341"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="341"/>
         <source>No version selected.</source>
         <translation>Geen versie gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="351"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="351"/>
         <source>v%1 • %2 • %3</source>
         <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="354"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="354"/>
         <source>Locked</source>
         <translation>Vergrendeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="354"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="354"/>
         <source>Unlocked</source>
         <translation>Ontgrendeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="365"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="365"/>
         <source>v%1 is the first version: there is no earlier version to compare it with.</source>
         <translation>v%1 is de eerste versie: er is geen eerdere versie om mee te vergelijken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="374"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="374"/>
         <source>Changes since v%1</source>
         <translation>Wijzigingen sinds v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="414"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="414"/>
         <source>No differences</source>
         <translation>Geen verschillen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="478"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="478"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
@@ -45047,7 +45047,7 @@ A new version will be created. Existing history is preserved.</source>
 Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="296"/>
         <source>Versions</source>
         <translation>Versies</translation>
     </message>
@@ -45575,28 +45575,28 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
 <context>
     <name>RecipesAnalysisPane</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="153"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="153"/>
         <source>Recipe analysis</source>
         <translation>Receptanalyse</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="154"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="176"/>
         <source>Production Approved</source>
         <translation>Goedgekeurd voor productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="158"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="158"/>
         <source>Recipe Info</source>
         <translation>Receptinfo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="159"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="159"/>
         <source>Recipe information</source>
         <translation>Receptinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="160"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="160"/>
         <source>Recipe information content</source>
         <translation>Inhoud receptinformatie</translation>
     </message>
@@ -45604,148 +45604,148 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
 <context>
     <name>RecipesEditorPanel</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="112"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="95"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="112"/>
         <source>Recipe editor</source>
         <translation>Recepteditor</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="186"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="186"/>
         <source>Search inventory…</source>
         <translation>Voorraad doorzoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="187"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="187"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="189"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="189"/>
         <source>Ingredients to add</source>
         <translation>Toe te voegen ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="190"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="190"/>
         <source>Design in Recipe Lab</source>
         <translation>Ontwerpen in het Receptenlab</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="191"/>
         <source>Add to Inventory…</source>
         <translation>Aan voorraad toevoegen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="192"/>
         <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
         <translation>Opent een kopie van het getoonde recept in het Receptenlab, waar de zoekopdracht de hele catalogus doorzoekt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="194"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="194"/>
         <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
         <translation>Zet een van de overeenkomende catalogusingrediënten op voorraad, met de hoeveelheid die je typt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="348"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="348"/>
         <source>Recipe lines</source>
         <translation>Receptregels</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="349"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="349"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="350"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="355"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="355"/>
         <source>Grams</source>
         <translation>Gram</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="356"/>
         <source>Percent</source>
         <translation>Procent</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="357"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Ingrediënthoeveelheden in gram tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="358"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Ingrediënthoeveelheden als percentages tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="359"/>
         <source>Current Base Mix total</source>
         <translation>Huidig totaal basismix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="360"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>De huidige hoeveelheid en het percentage van de basismix. Ingrediënten van het eisysteem worden apart berekend.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="363"/>
         <source>Create New Version</source>
         <translation>Nieuwe versie maken</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="364"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Een bewerkbare kopie van deze versie wordt de huidige versie; deze blijft vergrendeld zoals hij is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="367"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="367"/>
         <source>Contribution:</source>
         <translation>Bijdrage:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="381"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="383"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="383"/>
         <source>Remove ingredient</source>
         <translation>Ingrediënt verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="384"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="384"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Ingrediënten aan voorraad toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="385"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="385"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Maak ontbrekende voorraadrijen aan voor ingrediënten in dit labrecept (hoeveelheid begint bij nul). Bestaande voorraaditems blijven ongewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="397"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="397"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Percentages zijn relatief ten opzichte van droge + smaakstofingrediënten. Zolang er nog geen massa is, tonen de waarden 0 tot je hoeveelheden toevoegt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="407"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="407"/>
         <source>Select a recipe</source>
         <translation>Kies een recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="408"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="408"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Kies een recept om de ingrediënten, de diagnose en de productie-instellingen te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="411"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="411"/>
         <source>No ingredients in this recipe</source>
         <translation>Geen ingrediënten in dit recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="413"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="413"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Voeg ingrediënten toe uit de catalogus of de voorraad om met de samenstelling te beginnen.</translation>
     </message>
@@ -46019,202 +46019,202 @@ Leg batches vast vanuit het tabblad Batches.</translation>
 <context>
     <name>RecipesNavigationPanel</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="32"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="32"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
         <translation>Recepten in Receptenlab zijn alleen om te testen. Sla op als Mijn recept voordat je productieacties uitvoert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="266"/>
         <source>Recipe navigation</source>
         <translation>Receptnavigatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="267"/>
         <source>Recipe list</source>
         <translation>Receptenlijst</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="378"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="378"/>
         <source>Guided Builder</source>
         <translation>Begeleide bouwer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="269"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>De begeleide receptstrategiebouwer openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="270"/>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="271"/>
         <source>Rename</source>
         <translation>Hernoemen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="272"/>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="273"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Volledig recept verwijderen (alle versies)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="276"/>
         <source>Delete recipe</source>
         <translation>Recept verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="277"/>
         <source>Export Recipe</source>
         <translation>Recept exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="384"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="278"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="384"/>
         <source>Import Recipe</source>
         <translation>Recept importeren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="279"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="280"/>
         <source>Export Production Sheet</source>
         <translation>Productieblad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="282"/>
         <source>Export PDF</source>
         <translation>PDF exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="283"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="283"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Een afdrukklaar productieblad als PDF exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="287"/>
         <source>Save as My Recipe</source>
         <translation>Opslaan als Mijn recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="348"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Maak van deze labsamenstelling een opgeslagen recept in Mijn recepten. Dit legt geen productie vast en verbruikt geen voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="289"/>
         <source>Recipes</source>
         <translation>Recepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="291"/>
         <source>Version</source>
         <translation>Versie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="292"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="292"/>
         <source>History</source>
         <translation>Geschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="293"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Versiegeschiedenis bekijken, vergelijken en terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="294"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="294"/>
         <source>Back to Current</source>
         <translation>Terug naar huidig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="295"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="295"/>
         <source>Return to the editable current version</source>
         <translation>Terug naar de bewerkbare huidige versie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="296"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="395"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="296"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="395"/>
         <source>Lock</source>
         <translation>Vergrendelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="298"/>
         <source>Delete the selected version only</source>
         <translation>Alleen de gekozen versie verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="301"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="301"/>
         <source>Lab Recipe</source>
         <translation>Labrecept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="351"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="351"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Open een labrecept voordat je het opslaat in Mijn recepten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="352"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Schakel over naar Receptenlab om Opslaan als Mijn recept te gebruiken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="355"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="355"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Open de begeleide bouwer om samenstellingsopties in Receptenlab te verkennen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="357"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Schakel over naar Receptenlab om de begeleide bouwer te gebruiken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="374"/>
         <source>Recipe Lab is empty</source>
         <translation>Receptenlab is leeg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="375"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Begin een tijdelijke samenstelling of gebruik de begeleide bouwer voordat je haar opslaat in Mijn recepten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="377"/>
         <source>Start Recipe</source>
         <translation>Recept beginnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="380"/>
         <source>No saved recipes</source>
         <translation>Geen opgeslagen recepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="382"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="382"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Maak of importeer een recept om in Mijn recepten aan de slag te gaan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="383"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="383"/>
         <source>New Recipe</source>
         <translation>Nieuw recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="394"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="394"/>
         <source>Unlock</source>
         <translation>Ontgrendelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="494"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="494"/>
         <source>No lab recipes</source>
         <translation>Geen labrecepten</translation>
     </message>
@@ -46581,7 +46581,7 @@ Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzic
 <context>
     <name>RecipesTabPrompts</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="45"/>
+        <location filename="../src/ui/recipes/shared/RecipesTabPrompts.cpp" line="45"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
@@ -46637,52 +46637,52 @@ Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzic
 <context>
     <name>RecipesWorkspacePanels</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="33"/>
         <source>Hide analysis</source>
         <translation>Analyse verbergen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="33"/>
         <source>Analysis panel expanded</source>
         <translation>Analysepaneel uitgeklapt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="34"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="34"/>
         <source>Show analysis</source>
         <translation>Analyse tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="35"/>
         <source>Widen the workspace to show analysis</source>
         <translation>De werkruimte verbreden om de analyse te tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="36"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="36"/>
         <source>Analysis panel collapsed</source>
         <translation>Analysepaneel ingeklapt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="39"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="39"/>
         <source>Hide navigation</source>
         <translation>Navigatie verbergen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="39"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="39"/>
         <source>Navigation panel expanded</source>
         <translation>Navigatiepaneel uitgeklapt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="40"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="40"/>
         <source>Show navigation</source>
         <translation>Navigatie tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="41"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="41"/>
         <source>Widen the workspace to show navigation</source>
         <translation>De werkruimte verbreden om de navigatie te tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="42"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="42"/>
         <source>Navigation panel collapsed</source>
         <translation>Navigatiepaneel ingeklapt</translation>
     </message>
@@ -46690,33 +46690,33 @@ Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzic
 <context>
     <name>RecipesWorkspaceSplit</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="252"/>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="258"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="252"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="258"/>
         <source>Reset Layout</source>
         <translation>Indeling herstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="253"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="253"/>
         <source>Reset the Recipes workspace layout?</source>
         <translation>De indeling van de werkruimte Recepten herstellen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="254"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="254"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
         <translation>Hiermee wordt alleen de actieve indeling van Receptenlab hersteld. Receptgegevens worden niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="256"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="256"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
         <translation>Hiermee wordt alleen de actieve indeling van Mijn recepten hersteld. Receptgegevens worden niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="259"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="259"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="265"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="265"/>
         <source>Layout Reset</source>
         <translation>Indeling hersteld</translation>
     </message>
@@ -49789,28 +49789,28 @@ Twee vensters op één map zouden elkaars opslagen overschrijven, dus dit venste
 <context>
     <name>StockIngredientDialog</name>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="95"/>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="98"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="95"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="98"/>
         <source>Add to Inventory</source>
         <translation>Aan voorraad toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="96"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="96"/>
         <source>Which ingredient do you want to put in stock?</source>
         <translation>Welk ingrediënt wil je op voorraad zetten?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="106"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="106"/>
         <source>Quantity:</source>
         <translation>Hoeveelheid:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="106"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="106"/>
         <source>Quantity (%1):</source>
         <translation>Hoeveelheid (%1):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="98"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="98"/>
         <source>Ingredients</source>
         <translation>Ingrediënten</translation>
     </message>
@@ -50573,12 +50573,12 @@ Verplichte drempel gehaald: %8</translation>
 <context>
     <name>XlsxReader</name>
     <message>
-        <location filename="../src/core/XlsxReader.cpp" line="16"/>
+        <location filename="../src/core/xlsx/XlsxReader.cpp" line="16"/>
         <source>Could not open Excel file.</source>
         <translation>Excel-bestand kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/core/XlsxReader.cpp" line="39"/>
+        <location filename="../src/core/xlsx/XlsxReader.cpp" line="39"/>
         <source>The workbook is encrypted (protected by a password). Save it without a password and import it again.</source>
         <translation>De werkmap is versleuteld (met een wachtwoord beveiligd). Sla hem op zonder wachtwoord en importeer hem opnieuw.</translation>
     </message>
@@ -50586,13 +50586,13 @@ Verplichte drempel gehaald: %8</translation>
 <context>
     <name>XlsxWriter</name>
     <message>
-        <location filename="../src/core/XlsxWriter.cpp" line="177"/>
+        <location filename="../src/core/xlsx/XlsxWriter.cpp" line="177"/>
         <source>Could not save Excel file %1: the workbook could not be created.</source>
         <translation>Excel-bestand %1 kon niet worden opgeslagen: de werkmap kon niet worden aangemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/core/XlsxWriter.cpp" line="184"/>
-        <location filename="../src/core/XlsxWriter.cpp" line="191"/>
+        <location filename="../src/core/xlsx/XlsxWriter.cpp" line="184"/>
+        <location filename="../src/core/xlsx/XlsxWriter.cpp" line="191"/>
         <source>Could not save Excel file %1: %2</source>
         <translation>Excel-bestand %1 kon niet worden opgeslagen: %2</translation>
     </message>

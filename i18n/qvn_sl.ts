@@ -2818,13 +2818,13 @@ Izdelano iz zaklenjene proizvodne različice.</translation>
 <context>
     <name>BatchName</name>
     <message>
-        <location filename="../src/core/BatchName.cpp" line="23"/>
+        <location filename="../src/core/production/BatchName.cpp" line="23"/>
         <source>%1, %2</source>
         <comment>a batch: its recipe, the time of its commit</comment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../src/core/BatchName.cpp" line="24"/>
+        <location filename="../src/core/production/BatchName.cpp" line="24"/>
         <source>%1 (%2)</source>
         <comment>a batch named, then its id</comment>
         <translation>%1 (%2)</translation>
@@ -4946,17 +4946,17 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>Analiziraj vpliv sestavine …</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="48"/>
+        <location filename="../src/ui/recipes/editor/RecipeTableContextMenu.cpp" line="48"/>
         <source>Analyze removal</source>
         <translation>Analiziraj odstranitev</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="50"/>
+        <location filename="../src/ui/recipes/editor/RecipeTableContextMenu.cpp" line="50"/>
         <source>Analyze quantity change</source>
         <translation>Analiziraj spremembo količine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="52"/>
+        <location filename="../src/ui/recipes/editor/RecipeTableContextMenu.cpp" line="52"/>
         <source>Analyze replacement</source>
         <translation>Analiziraj nadomestitev</translation>
     </message>
@@ -7720,12 +7720,12 @@ Datoteka: %2</translation>
 <context>
     <name>GuidedImprovementBar</name>
     <message>
-        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
+        <location filename="../src/ui/recipes/improvements/GuidedImprovementBar.cpp" line="57"/>
         <source>Keep Change</source>
         <translation>Obdrži spremembo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>
+        <location filename="../src/ui/recipes/improvements/GuidedImprovementBar.cpp" line="58"/>
         <source>Undo</source>
         <translation>Razveljavi</translation>
     </message>
@@ -13609,43 +13609,43 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
 <context>
     <name>HookbaitPerformanceSummaryWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="117"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="117"/>
         <source>Hookbait Performance</source>
         <translation>Učinkovitost vabe za trnek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
         <source>Buoyancy tendency</source>
         <translation>Težnja k plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="55"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="55"/>
         <source>Model limits</source>
         <translation>Omejitve modela</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="83"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="83"/>
         <source>No calibrated target overlay is shown.</source>
         <translation>Umerjen ciljni prikaz ni prikazan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="88"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="88"/>
         <source>Physics Confidence: %1</source>
         <translation>Fizikalna zanesljivost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
         <translation>Kako močno napoved vabe za trnek podpirajo izrecni ali ocenjeni fizikalni podatki sestavin. To ni kakovost recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
         <source>Target compatibility: %1</source>
         <translation>Združljivost s ciljem: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="97"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.cpp" line="97"/>
         <source>Target source: %1</source>
         <translation>Vir cilja: %1</translation>
     </message>
@@ -13927,79 +13927,79 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
 <context>
     <name>HookbaitSetupTexts</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="17"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="24"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="46"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="17"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="24"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="46"/>
         <source>Unknown</source>
         <translation>Neznano</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="26"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="26"/>
         <source>Weak</source>
         <translation>Šibko</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="28"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="28"/>
         <source>Moderate</source>
         <translation>Zmerno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="30"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="30"/>
         <source>Strong</source>
         <translation>Močno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="32"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="32"/>
         <source>Not applicable</source>
         <translation>Ni uporabno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="40"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="40"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="42"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="42"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="44"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="44"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="52"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="52"/>
         <source>Relative buoyancy support</source>
         <translation>Relativna podpora plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="52"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="52"/>
         <source>Predicted lift support</source>
         <translation>Napovedana podpora vzgona</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="65"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="65"/>
         <source>Qualitative prediction only</source>
         <translation>Samo kvalitativna napoved</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="67"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="67"/>
         <source>no hook or diameter model</source>
         <translation>brez modela trnka ali premera</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="71"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="71"/>
         <source>Limited ingredient physics data</source>
         <translation>Omejeni fizikalni podatki o sestavinah</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="73"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="73"/>
         <source>Most ingredient physics are estimated</source>
         <translation>Večina fizikalnih lastnosti sestavin je ocenjenih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="74"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupTexts.cpp" line="74"/>
         <source>Qualitative estimate</source>
         <translation>Kvalitativna ocena</translation>
     </message>
@@ -14007,7 +14007,7 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
 <context>
     <name>HookbaitSetupWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="23"/>
         <source>Explicit: Ingredients with explicit buoyancy-factor or density data.
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
 Missing: Ingredients without usable explicit or accepted inferred physics data.
@@ -14018,94 +14018,94 @@ Manjka: sestavine brez uporabnih izrecnih ali sprejetih izpeljanih fizikalnih po
 Izrecni fizikalni podatki lahko vključujejo faktor plovnosti, podatke o gostoti ali oboje. Ne predstavljajo jamstva izmerjene sile plovnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="34"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="34"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
         <translation>Kako močno napoved vabe za trnek podpirajo izrecni ali ocenjeni fizikalni podatki sestavin. To ni kakovost recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="223"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="77"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="223"/>
         <source>Hookbait Setup</source>
         <translation>Nastavitev vabe za trnek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="78"/>
         <source>Physics evidence</source>
         <translation>Fizikalni dokazi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="79"/>
         <source>Prediction limitations</source>
         <translation>Omejitve napovedi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="111"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="111"/>
         <source>Physics Confidence: %1</source>
         <translation>Fizikalna zanesljivost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="125"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="125"/>
         <source>Explicit %1% · Estimated %2% · Missing %3%</source>
         <translation>Izrecno %1% · ocenjeno %2% · manjka %3%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="133"/>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="220"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="133"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="220"/>
         <source>Evidence unavailable</source>
         <translation>Dokazi niso na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="198"/>
         <source>Type: %1</source>
         <translation>Vrsta: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="199"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="200"/>
         <source>Physics confidence: %1</source>
         <translation>Fizikalna zanesljivost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="201"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="201"/>
         <source>Physics confidence reflects how well the prediction is supported by available ingredient physics data, not recipe quality.</source>
         <translation>Fizikalna zanesljivost odraža, kako dobro napoved podpirajo razpoložljivi fizikalni podatki sestavin, ne kakovosti recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="204"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="204"/>
         <source>Explicit evidence %1 percent (%2 ingredients)</source>
         <translation>Izrecni dokazi %1 odstotkov (sestavine: %2)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="207"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="207"/>
         <source>Estimated evidence %1 percent (%2 ingredients)</source>
         <translation>Ocenjeni dokazi %1 odstotkov (sestavine: %2)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="210"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="210"/>
         <source>Missing evidence %1 percent (%2 ingredients)</source>
         <translation>Manjkajoči dokazi %1 odstotkov (sestavine: %2)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="213"/>
         <source>Ingredients with explicit buoyancy-factor or density data.</source>
         <translation>Sestavine z izrecnimi podatki o faktorju plovnosti ali gostoti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="214"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="214"/>
         <source>Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
         <translation>Izrecni fizikalni podatki lahko vključujejo faktor plovnosti, podatke o gostoti ali oboje. Ne predstavljajo jamstva izmerjene sile plovnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="216"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="216"/>
         <source>Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.</source>
         <translation>Sestavine, katerih fizikalna podpora je izpeljana iz sprejetih razvrstitev, oznak ali pravil natančnih žetonov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="218"/>
+        <location filename="../src/ui/recipes/hookbait/HookbaitSetupWidget.cpp" line="218"/>
         <source>Ingredients without usable explicit or accepted inferred physics data.</source>
         <translation>Sestavine brez uporabnih izrecnih ali sprejetih izpeljanih fizikalnih podatkov.</translation>
     </message>
@@ -22717,12 +22717,12 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
 <context>
     <name>LiquidContributionDialog</name>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="44"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionDialog.cpp" line="44"/>
         <source>Liquid Contribution</source>
         <translation>Prispevek tekočin</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="45"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionDialog.cpp" line="45"/>
         <source>Supplier/manufacturer specs are used when available. Other liquid foods use safe catalog fallback assumptions.</source>
         <translation>Kadar so na voljo, se uporabijo specifikacije dobavitelja/proizvajalca. Za druga tekoča živila se uporabijo varne nadomestne predpostavke iz kataloga.</translation>
     </message>
@@ -22730,48 +22730,48 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
 <context>
     <name>LiquidContributionPanelWidget</name>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Water</source>
         <translation>Voda</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Dry matter</source>
         <translation>Suha snov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="79"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="79"/>
         <source>Source</source>
         <translation>Vir</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="113"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="113"/>
         <source>%1 ml</source>
         <translation>%1 ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="114"/>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="115"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="114"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="115"/>
         <source>%1 g</source>
         <translation>%1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="124"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="124"/>
         <source>Δ vs 70/30 fallback: water %1 g, dry matter %2 g</source>
         <translation>Δ glede na nadomestno razmerje 70/30: voda %1 g, suha snov %2 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="134"/>
+        <location filename="../src/ui/recipes/water/LiquidContributionPanelWidget.cpp" line="134"/>
         <source>Total liquid: %1 ml
 Estimated water from liquids: %2 g
 Estimated dry matter from liquids: %3 g
@@ -22787,12 +22787,12 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
 <context>
     <name>LiquidJarDialog</name>
     <message>
-        <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="60"/>
+        <location filename="../src/ui/recipes/water/LiquidJarDialog.cpp" line="60"/>
         <source>Liquid Jar</source>
         <translation>Kozarec tekočin</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="61"/>
+        <location filename="../src/ui/recipes/water/LiquidJarDialog.cpp" line="61"/>
         <source>Buoyancy Behavior</source>
         <translation>Obnašanje plovnosti</translation>
     </message>
@@ -23728,27 +23728,27 @@ Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform
 <context>
     <name>ManagedExportDialog</name>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="75"/>
         <source>Folder:</source>
         <translation>Mapa:</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="76"/>
         <source>File name:</source>
         <translation>Ime datoteke:</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="77"/>
         <source>Files are saved only inside the Quorvane folder.</source>
         <translation>Datoteke se shranjujejo samo v mapo Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="78"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="78"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="125"/>
+        <location filename="../src/ui/common/files/ManagedExportDialog.cpp" line="125"/>
         <source>The destination path is outside the managed folder.</source>
         <translation>Ciljna pot je zunaj upravljane mape.</translation>
     </message>
@@ -23756,29 +23756,29 @@ Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="71"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="71"/>
         <source>The export folder could not be created.</source>
         <translation>Mape za izvoz ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="92"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="92"/>
         <source>Export completed successfully.</source>
         <translation>Izvoz je bil uspešno končan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="93"/>
         <source>Saved to:
 %1</source>
         <translation>Shranjeno v:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="94"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="94"/>
         <source>Open Folder</source>
         <translation>Odpri mapo</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="105"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23793,58 +23793,58 @@ Pot:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="175"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="185"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="195"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="175"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="185"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="195"/>
         <source>Import Failed</source>
         <translation>Uvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="196"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="196"/>
         <source>The selected file could not be imported.</source>
         <translation>Izbrane datoteke ni bilo mogoče uvoziti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="194"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="194"/>
         <source>Existing data was not changed.</source>
         <translation>Obstoječi podatki niso bili spremenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="198"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="198"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Preverite, ali je datoteka v podprti obliki, in poskusite znova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="200"/>
+        <location filename="../src/ui/common/files/ManagedFileDialogs.cpp" line="200"/>
         <source>Managed file:
 %1</source>
         <translation>Upravljana datoteka:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="12"/>
         <source>File Already Exists</source>
         <translation>Datoteka že obstaja</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="13"/>
         <source>A file with this name already exists:
 %1</source>
         <translation>Datoteka s tem imenom že obstaja:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="14"/>
         <source>Replace it, save with a new name, or cancel?</source>
         <translation>Jo zamenjam, shranim z novim imenom ali prekličem?</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="15"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="15"/>
         <source>Replace</source>
         <translation>Zamenjaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="16"/>
+        <location filename="../src/ui/common/files/OverwritePrompt.cpp" line="16"/>
         <source>Save with new name</source>
         <translation>Shrani z novim imenom</translation>
     </message>
@@ -26577,7 +26577,7 @@ Vir cilja: %6
 <context>
     <name>MixBalanceBar</name>
     <message>
-        <location filename="../src/ui/recipes/MixBalanceBar.cpp" line="87"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceBar.cpp" line="87"/>
         <source>Mix Balance shows the recipe profile/balance level for this dimension. It is not an overall pass/fail verdict.</source>
         <translation>Ravnovesje mešanice prikazuje raven profila/ravnovesja recepta za to razsežnost. Ni skupna ocena ustreza/ne ustreza.</translation>
     </message>
@@ -26702,47 +26702,47 @@ Vir cilja: %6
 <context>
     <name>NotesEditorDialog</name>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="99"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="99"/>
         <source>This version is locked (production-approved), so its notes are read-only. Create a new version to change them.</source>
         <translation>Ta različica je zaklenjena (odobrena za proizvodnjo), zato so njene opombe samo za branje. Za spremembo ustvarite novo različico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="102"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="102"/>
         <source>This is a historical version, so its notes are read-only. Return to the current version to change them.</source>
         <translation>To je zgodovinska različica, zato so njene opombe samo za branje. Za spremembo se vrnite na trenutno različico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="119"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="119"/>
         <source>Recipe Notes</source>
         <translation>Opombe k receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="120"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="120"/>
         <source>Recipe:</source>
         <translation>Recept:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="121"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="121"/>
         <source>Add notes about this recipe (strategy, usage, results...)</source>
         <translation>Dodajte opombe o tem receptu (strategija, uporaba, rezultati ...)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="122"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="122"/>
         <source>Save</source>
         <translation>Shrani</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="135"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="135"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="125"/>
+        <location filename="../src/ui/recipes/navigation/NotesEditorDialog.cpp" line="125"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
@@ -27952,27 +27952,27 @@ Ostane shranjena in bo dokončana ob naslednjem zagonu.</translation>
 <context>
     <name>PopupJarSimulation</name>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="56"/>
         <source>High lift</source>
         <translation>Visok vzgon</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="58"/>
         <source>Strong lift</source>
         <translation>Močan vzgon</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="60"/>
         <source>Moderate lift</source>
         <translation>Zmeren vzgon</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="61"/>
         <source>Low lift</source>
         <translation>Nizek vzgon</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
+        <location filename="../src/ui/recipes/water/PopupJarSimulation.cpp" line="66"/>
         <source>Status: %1 (~%2 h in water)</source>
         <translation>Stanje: %1 (~%2 h v vodi)</translation>
     </message>
@@ -34778,53 +34778,53 @@ Tekoča obremenitev: %2 %
 <context>
     <name>RecipeBatchPanel</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="103"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="103"/>
         <source>Scale factor: %1x</source>
         <translation>Faktor prilagoditve: %1x</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="123"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="123"/>
         <source>Batch Scaling</source>
         <translation>Prilagajanje proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="124"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="124"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
         <translation>Predogled količin sestavin in tekočin za izbrano ciljno velikost proizvodne serije. Za pripravo uporabite zavihek Proizvodne serije in Potrdi proizvodno serijo za vpis v dnevnik proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="129"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="129"/>
         <source> kg</source>
         <translation> kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="131"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="131"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
         <translation>Predogled ciljne velikosti proizvodne serije. Sprememba te vrednosti ne zabeleži proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="133"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="133"/>
         <source>Target hydration</source>
         <translation>Ciljna hidracija</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="137"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="137"/>
         <source>Liquid Contribution</source>
         <translation>Prispevek tekočin</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="139"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Prikaži ocenjeni prispevek vode in suhe snovi iz tekočin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="140"/>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="141"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="140"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="141"/>
         <source>View Liquid Jar</source>
         <translation>Prikaži kozarec tekočin</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="143"/>
+        <location filename="../src/ui/recipes/water/RecipeBatchPanel.cpp" line="143"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Odpri kozarec prispevka tekočin za ta recept vabe za trnek.</translation>
     </message>
@@ -35993,8 +35993,8 @@ Tekoča obremenitev: %2 %
 <context>
     <name>RecipeCharacterSource</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="95"/>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="96"/>
+        <location filename="../src/workbench/recipes/display/RecipeCharacterSource.cpp" line="95"/>
+        <location filename="../src/workbench/recipes/display/RecipeCharacterSource.cpp" line="96"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -38099,7 +38099,7 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="91"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="134"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
@@ -38133,7 +38133,7 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="99"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="128"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
         <translation>Izločanje</translation>
     </message>
@@ -38165,13 +38165,13 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
         <translation>Indeks prebavljivosti</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Obremenitev z maščobami in olji</translation>
     </message>
@@ -38371,13 +38371,13 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
         <translation>Zakaj ta predlog?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="64"/>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="69"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="64"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="69"/>
         <source>Mix balance</source>
         <translation>Ravnovesje mešanice</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="65"/>
+        <location filename="../src/ui/recipes/cards/MixBalanceWidget.cpp" line="65"/>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
         <translation>Ravnovesje mešanice prikazuje profil recepta po strukturi, izločanju, indeksu prebavljivosti ter obremenitvi z maščobami in olji. Barvni odseki kažejo relativno raven profila – ne skupne ocene ustreza/ne ustreza.</translation>
     </message>
@@ -38447,45 +38447,45 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
 <context>
     <name>RecipeDiagnosticsStrip</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="14"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Za odprtje poročila izberite recept s podrobno diagnostiko.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="16"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="16"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
         <translation>Odpri celotno diagnostično poročilo. To ne spremeni recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="18"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="18"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Pred uporabo katere koli spremembe preglejte predlagane prilagoditve recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="20"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="20"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Izberite recept za pregled izboljšav.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="113"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="114"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="113"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="114"/>
         <source>Recipe Diagnostics</source>
         <translation>Diagnostika recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="115"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="115"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
         <translation>Povzetek diagnostičnih ugotovitev. Za celotno poročilo uporabite Prikaži podrobno diagnostiko, za pregled predlaganih prilagoditev pa Izboljšaj.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="118"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="119"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="118"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="119"/>
         <source>View Detailed Diagnostics</source>
         <translation>Prikaži podrobno diagnostiko</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="121"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="120"/>
+        <location filename="../src/ui/recipes/cards/RecipeDiagnosticsStrip.cpp" line="121"/>
         <source>Improve</source>
         <translation>Izboljšaj</translation>
     </message>
@@ -38493,58 +38493,58 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
 <context>
     <name>RecipeEditor</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="78"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="212"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="78"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="212"/>
         <source>No recipe version is open for editing.</source>
         <translation>Nobena različica recepta ni odprta za urejanje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="84"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="228"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="84"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="228"/>
         <source>This is an earlier version, kept as it was. Switch to the active version to make changes.</source>
         <translation>To je prejšnja različica, ohranjena takšna, kot je bila. Preklopite na dejavno različico, če želite spremembe.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="88"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="88"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Ta različica je zaklenjena. Odklenite jo ali ustvarite novo različico za uporabo sprememb.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="103"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="128"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="103"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="128"/>
         <source>That ingredient is no longer in the recipe.</source>
         <translation>Te sestavine ni več v receptu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="106"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="106"/>
         <source>An amount must be a number; the previous value is kept.</source>
         <translation>Količina mora biti število; ostane prejšnja vrednost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="109"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="118"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="173"/>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="192"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="109"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="118"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="173"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="192"/>
         <source>An amount cannot be below zero; the previous value is kept.</source>
         <translation>Količina ne more biti pod nič; ostane prejšnja vrednost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="137"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="137"/>
         <source>The egg count must be a number of 0 or more.</source>
         <translation>Število jajc mora biti 0 ali več.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="146"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="146"/>
         <source>The extra water must be a number of 0 ml or more.</source>
         <translation>Dodatna voda mora biti 0 ml ali več.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="208"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="208"/>
         <source>A recipe needs a name.</source>
         <translation>Recept potrebuje ime.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="28"/>
+        <location filename="../src/workbench/recipes/editor/RecipeEditor.cpp" line="28"/>
         <source>The change could not be stored; the recipe is kept as it was.</source>
         <translation>Spremembe ni bilo mogoče shraniti; recept ostane, kakršen je bil.</translation>
     </message>
@@ -38552,198 +38552,198 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
 <context>
     <name>RecipeEggSourceWidget</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="291"/>
         <source>Egg system</source>
         <translation>Jajčni sistem</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="292"/>
         <source>Egg source</source>
         <translation>Vir jajc</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="293"/>
         <source>Egg source review needed</source>
         <translation>Potreben je pregled vira jajc</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="294"/>
         <source>Confirm Mixed</source>
         <translation>Potrdi Mešano</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="295"/>
         <source>Review ingredients</source>
         <translation>Preglej sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="296"/>
         <source>Change mode to Mixed</source>
         <translation>Spremeni način v Mešano</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="297"/>
         <source>Change mode to Fresh eggs</source>
         <translation>Spremeni način v Sveža jajca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="298"/>
         <source>Change mode to Whole egg powder</source>
         <translation>Spremeni način v Cela jajca v prahu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="299"/>
         <source>Set fresh eggs to zero</source>
         <translation>Nastavi sveža jajca na nič</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="300"/>
         <source>Focus egg ingredients</source>
         <translation>Osredotoči se na jajčne sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="301"/>
         <source>Eggs per kg</source>
         <translation>Jajca na kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="302"/>
         <source>Fresh eggs, eggs per kilogram</source>
         <translation>Sveža jajca, jajca na kilogram</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="303"/>
         <source>Whole egg powder per kg Base Mix</source>
         <translation>Cela jajca v prahu na kg osnovne mešanice</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="304"/>
         <source>Recommended reconstitution water</source>
         <translation>Priporočena voda za rekonstitucijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="305"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="305"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="306"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="306"/>
         <source>Extra water, millilitres per kilogram</source>
         <translation>Dodatna voda, mililitri na kilogram</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="307"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="307"/>
         <source>Effective egg contribution</source>
         <translation>Dejanski prispevek jajc</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="313"/>
         <source>None</source>
         <translation>Brez</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="314"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="314"/>
         <source>Fresh eggs</source>
         <translation>Sveža jajca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="315"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="315"/>
         <source>Whole egg powder</source>
         <translation>Cela jajca v prahu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="316"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="316"/>
         <source>Mixed</source>
         <translation>Mešano</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="325"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="325"/>
         <source>Workability recommendation for the WEP portion only. Not applied automatically. Not a shelf-life guarantee.</source>
         <translation>Priporočilo za obdelovalnost samo za delež WEP. Ne uporabi se samodejno. Ni jamstvo za obstojnost.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="328"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="328"/>
         <source>WEP water advice only — not auto-applied.</source>
         <translation>Samo nasvet za vodo za WEP – ne uporabi se samodejno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="454"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="454"/>
         <source>%1 g/kg
 %2 egg equivalents%3</source>
         <translation>%1 g/kg
 ekvivalenti jajc: %2%3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="455"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="455"/>
         <source>Whole egg powder, %1 grams per kilogram, equivalent to %2 eggs</source>
         <translation>Cela jajca v prahu, %1 gramov na kilogram, ustreza %2 jajcem</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="460"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="460"/>
         <source>None present</source>
         <translation>Ni prisotno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="461"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="461"/>
         <source>Whole egg powder, none present</source>
         <translation>Cela jajca v prahu, niso prisotna</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="470"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="470"/>
         <source>Egg Compound: %1 g/kg
 %2 compound equivalent</source>
         <translation>Jajčna mešanica: %1 g/kg
 ekvivalent mešanice: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="479"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="479"/>
         <source>Albumin: %1 g/kg
 Structural support only</source>
         <translation>Albumin: %1 g/kg
 Samo strukturna podpora</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="487"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="487"/>
         <source>Recommended for WEP: %1 ml/kg</source>
         <translation>Priporočeno za WEP: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="489"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="489"/>
         <source>Recommended reconstitution water, %1 millilitres per kilogram</source>
         <translation>Priporočena voda za rekonstitucijo, %1 mililitrov na kilogram</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="491"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="491"/>
         <source>Current extra water: %1 ml/kg</source>
         <translation>Trenutna dodatna voda: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="493"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="493"/>
         <source>Remaining recommendation: %1 ml/kg</source>
         <translation>Preostanek priporočila: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="496"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="496"/>
         <source>Recommendation met</source>
         <translation>Priporočilo je izpolnjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="498"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="498"/>
         <source>Manual extra water exceeds the recommendation by %1 ml/kg</source>
         <translation>Ročno dodana voda presega priporočilo za %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="501"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="501"/>
         <source>Add remaining %1 ml/kg</source>
         <translation>Dodaj preostalih %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="503"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="503"/>
         <source>Apply remaining water</source>
         <translation>Uporabi preostalo vodo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="515"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="515"/>
         <source>This legacy recipe contains both fresh eggs and a whole-egg replacement. QVN classified it as Mixed. Review the values and confirm the egg source.
 Fresh eggs: %1 /kg
 WEP: %2 g/kg
@@ -38758,12 +38758,12 @@ Dodatna voda: %4 ml/kg
 Izpeljani način: Mešano</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="530"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="530"/>
         <source>Source does not match recipe contents. %1</source>
         <translation>Vir se ne ujema z vsebino recepta. %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="550"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="550"/>
         <source>Fresh eggs: %1 eggs
 %2 ml workable liquid
 %3 ml true water
@@ -38776,7 +38776,7 @@ Izpeljani način: Mešano</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="553"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="553"/>
         <source>
 Whole egg powder:
 %1 g
@@ -38791,7 +38791,7 @@ ekvivalenti jajc: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="556"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="556"/>
         <source>
 Egg Compound: %1 g (%2 eq)
 </source>
@@ -38800,7 +38800,7 @@ Jajčna mešanica: %1 g (%2 ekv.)
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="557"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="557"/>
         <source>
 Manual extra water: %1 ml/kg
 Workability uses full fresh egg liquid.
@@ -38813,7 +38813,7 @@ Vlaga uporablja pravo jajčno vodo.
 Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="562"/>
+        <location filename="../src/ui/recipes/water/RecipeEggSourceWidget.cpp" line="562"/>
         <source>Fresh eggs, %1 eggs per kilogram</source>
         <translation>Sveža jajca, %1 jajc na kilogram</translation>
     </message>
@@ -38834,72 +38834,72 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeExchangeFiles</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="44"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="44"/>
         <source>Export Recipe</source>
         <translation>Izvozi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="48"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="48"/>
         <source>Please select a recipe to export.</source>
         <translation>Izberite recept za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="54"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="54"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Aktivne različice recepta ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="68"/>
         <source>Export Failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="69"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="69"/>
         <source>Recipe could not be exported.</source>
         <translation>Recepta ni bilo mogoče izvoziti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="75"/>
         <source>Import Recipe</source>
         <translation>Uvozi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="76"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="76"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>Datoteke receptov QVN (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="90"/>
         <source>Recipe Import Failed</source>
         <translation>Uvoz recepta ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="91"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="91"/>
         <source>Recipe file is invalid.</source>
         <translation>Datoteka recepta ni veljavna.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="95"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="95"/>
         <source>Import Compatibility Warning</source>
         <translation>Opozorilo o združljivosti uvoza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="119"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="119"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Recept z imenom „%1“ že obstaja; uvoženi se imenuje „%2“.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="122"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="122"/>
         <source>Import Completed with Warnings</source>
         <translation>Uvoz je končan z opozorili</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="126"/>
         <source>Unresolved imported ingredients</source>
         <translation>Nerazrešene uvožene sestavine</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="127"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="127"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -38924,7 +38924,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="134"/>
+        <location filename="../src/ui/recipes/exchange/RecipeExchangeFiles.cpp" line="134"/>
         <source>Recipe imported</source>
         <translation>Recept je uvožen</translation>
     </message>
@@ -39701,183 +39701,183 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
 <context>
     <name>RecipeFamilyLifecycle</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="352"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="352"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Ta različica je zaklenjena. Odklenite jo ali ustvarite novo različico za uporabo sprememb.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="405"/>
         <source>New Lab Recipe</source>
         <translation>Nov laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="405"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="459"/>
         <source>New Recipe</source>
         <translation>Nov recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="409"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="409"/>
         <source>Recipe name</source>
         <translation>Ime recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="420"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="420"/>
         <source>Usage Purpose:</source>
         <translation>Namen uporabe:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="423"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="423"/>
         <source>Name:</source>
         <translation>Ime:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="424"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="424"/>
         <source>Type:</source>
         <translation>Vrsta:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="459"/>
         <source>Please enter a recipe name.</source>
         <translation>Vnesite ime recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="429"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="429"/>
         <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
         <translation>Nov recept se začne brez jajc in brez tekočine. Vir jajc in dodatno vodo nastavite na plošči za jajca v receptu; do takrat analiza kaže strukturo in vezavo kot nizki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="466"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="466"/>
         <source>Duplicate name</source>
         <translation>Podvojeno ime</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="467"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="467"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
         <translation>Laboratorijski recept s tem imenom že obstaja. Vnesite drugo ime ali spremenite vrsto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="49"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="49"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
         <translation>To dejanje ne izbriše zgodovine preteklih proizvodnih serij v dnevniku proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="50"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="50"/>
         <source>This action cannot be undone.</source>
         <translation>Tega dejanja ni mogoče razveljaviti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="52"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="52"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="85"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="85"/>
         <source>Unlock Recipe</source>
         <translation>Odkleni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="86"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="86"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
         <translation>Ta različica je odobrena za proizvodnjo. Za omogočanje urejanja vnesite %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="91"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="91"/>
         <source>Still Locked</source>
         <translation>Še vedno zaklenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="92"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="92"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
         <translation>Različica ostane zaklenjena. Za odklepanje natančno vnesite %1 z velikimi črkami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="104"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="104"/>
         <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
         <translation>Suha mešanica te različice tehta %1 g, %2 g nad kilogramom. Njene ocene so bile izračunane na mešanici, preračunani na 1000 g; serija se tehta s količinami, kakršne so.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="106"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="106"/>
         <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
         <translation>Suha mešanica te različice tehta %1 g, %2 g pod kilogramom. Njene ocene so bile izračunane na mešanici, preračunani na 1000 g; serija se tehta s količinami, kakršne so.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="109"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="109"/>
         <source>Lock it as production-approved anyway?</source>
         <translation>Jo kljub temu zakleniti kot odobreno za proizvodnjo?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="110"/>
         <source>Lock Recipe</source>
         <translation>Zakleni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="110"/>
         <source>Lock Anyway</source>
         <translation>Vseeno zakleni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="136"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="345"/>
         <source>Version Locked</source>
         <translation>Različica je zaklenjena</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="136"/>
         <source>Production-approved versions cannot be deleted.</source>
         <translation>Za proizvodnjo odobrenih različic ni mogoče izbrisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="196"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="199"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="195"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="196"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="199"/>
         <source>Delete Recipe</source>
         <translation>Izbriši recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="195"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Izbrišem recept »%1«?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="141"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="141"/>
         <source>This removes the only version and deletes the recipe.</source>
         <translation>S tem odstranite edino različico in izbrišete recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="200"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="200"/>
         <source>Recipe deleted</source>
         <translation>Recept je izbrisan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="145"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="150"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="165"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="145"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="150"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="165"/>
         <source>Delete Version</source>
         <translation>Izbriši različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="146"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="146"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Izbrišem različico v%1 iz »%2«?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="149"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="149"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Odstranjena bo samo ta različica. Druge različice recepta ostanejo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="166"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="166"/>
         <source>Version deleted</source>
         <translation>Različica je izbrisana</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="180"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="180"/>
         <source>Recipe Locked</source>
         <translation>Recept je zaklenjen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="181"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="181"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -39886,44 +39886,44 @@ Unlock it first to allow deletion.</source>
 Za brisanje ga najprej odklenite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="187"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>S tem iz Mojih receptov / Laboratorija receptov odstranite recept in vse njegove različice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="262"/>
         <source>Version History</source>
         <translation>Zgodovina različic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="262"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Zgodovina različic je na voljo v Mojih receptih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="296"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="296"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="312"/>
         <source>Restore Version</source>
         <translation>Obnovi različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="297"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="297"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Vgrajenih vzorčnih receptov ni mogoče obnoviti kot kopije za urejanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="312"/>
         <source>Restored as v%1</source>
         <translation>Obnovljeno kot v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="334"/>
         <source>Created as v%1</source>
         <translation>Ustvarjeno kot v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="334"/>
+        <location filename="../src/ui/recipes/navigation/RecipeFamilyLifecycle.cpp" line="345"/>
         <source>Create New Version</source>
         <translation>Ustvari novo različico</translation>
     </message>
@@ -39991,39 +39991,39 @@ Za brisanje ga najprej odklenite.</translation>
 <context>
     <name>RecipeHydrationControls</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="125"/>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="130"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="125"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="130"/>
         <source>55%</source>
         <translation>55%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="126"/>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="133"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="126"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="133"/>
         <source>60%</source>
         <translation>60%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="127"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="127"/>
         <source>65%</source>
         <translation>65%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="129"/>
         <source>45%</source>
         <translation>45%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="129"/>
         <source>50%</source>
         <translation>50%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="132"/>
         <source>52%</source>
         <translation>52%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="132"/>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="132"/>
         <source>56%</source>
         <translation>56%</translation>
     </message>
@@ -41073,24 +41073,24 @@ Za brisanje ga najprej odklenite.</translation>
 <context>
     <name>RecipeImprovementBar</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="26"/>
+        <location filename="../src/ui/recipes/improvements/RecipeImprovementBar.cpp" line="26"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Ta predlog ni več aktualen, ker se je recept spremenil.
 Znova analizirajte za posodobljen predlog.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="29"/>
+        <location filename="../src/ui/recipes/improvements/RecipeImprovementBar.cpp" line="29"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Tega predloga ni mogoče uporabiti za trenutni recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="64"/>
+        <location filename="../src/ui/recipes/improvements/RecipeImprovementBar.cpp" line="64"/>
         <source>Preview</source>
         <translation>Predogled</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="83"/>
+        <location filename="../src/ui/recipes/improvements/RecipeImprovementBar.cpp" line="83"/>
         <source>Apply Improvement</source>
         <translation>Uporabi izboljšavo</translation>
     </message>
@@ -41139,106 +41139,106 @@ Znova analizirajte za posodobljen predlog.</translation>
 <context>
     <name>RecipeInformationPanel</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="181"/>
         <source>Dry</source>
         <translation>Suho</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="182"/>
         <source>Liquid ingredients</source>
         <translation>Tekoče sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="183"/>
         <source>Eggs</source>
         <translation>Jajca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="184"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="185"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="185"/>
         <source>Wet dough</source>
         <translation>Mokro testo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="186"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="186"/>
         <source>Finished bait</source>
         <translation>Končana vaba</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="187"/>
         <source>Yield</source>
         <translation>Izkoristek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="189"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="189"/>
         <source>Rolling hydration</source>
         <translation>Hidracija za valjanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="190"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="190"/>
         <source>Rolling dough</source>
         <translation>Valjanje testa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="193"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="193"/>
         <source>Coverage</source>
         <translation>Pokritost</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="214"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="214"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>Končana vaba prikazuje maso mokrega testa; ocena sušenja ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="220"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="301"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="220"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="301"/>
         <source>Total cost</source>
         <translation>Skupni stroški</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="221"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="221"/>
         <source>Batch cost</source>
         <translation>Stroški proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="228"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="282"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="228"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="282"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="229"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="229"/>
         <source>incomplete</source>
         <translation>nepopolno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="236"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="287"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="236"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="298"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Preostala vlaga (ocena, sušeno na zraku)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="238"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="238"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
         <translation>MoistureModel (profil sušenja na zraku). Končna masa in izkoristek uporabljata isti model kot zgornje vrstice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="242"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="242"/>
         <source>Moisture model</source>
         <translation>Model vlage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="244"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="244"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
         <translation>Ocena vlage ni na voljo (npr. ni suhe mešanice). Vrstica končane vabe prikazuje maso mokrega testa, dokler ni na voljo ocena sušenja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="265"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="265"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
@@ -41247,7 +41247,7 @@ Maščobe: %2 %
 Vlaknine: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="269"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
@@ -41256,22 +41256,22 @@ Maščobe: %2
 Vlaknine: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="270"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="270"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Osnova suhe mešanice – ne končana vaba)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="300"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="300"/>
         <source>Nutrition (dry mix):</source>
         <translation>Prehrana (suha mešanica):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="309"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="309"/>
         <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
         <translation>Beljakovine, maščobe in vlaknine samo za suhe sestavine, deljeno z maso suhe mešanice. To ni prehrana končane vabe in ne obremenitev z maščobami in olji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="313"/>
+        <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="313"/>
         <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
         <translation>Osnova suhe mešanice: beljakovine, maščobe in vlaknine suhih sestavin glede na maso suhe mešanice. Ločeno od prehrane končane vabe in obremenitve z maščobami in olji.</translation>
     </message>
@@ -41301,47 +41301,47 @@ Vlaknine: %3</translation>
 <context>
     <name>RecipeIngredientPicker</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="547"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="547"/>
         <source>Your inventory has no stock yet.</source>
         <translation>Vaša zaloga še nima ničesar na zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="548"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="548"/>
         <source>No ingredient in stock matches.</source>
         <translation>Nobena sestavina na zalogi se ne ujema.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="552"/>
         <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
         <translation>Moji recepti ponujajo, kar ima vaša zaloga. Vnesite količino v zalogi ali zasnujte recept v Laboratoriju receptov iz celotnega kataloga.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="559"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="559"/>
         <source>No matching ingredients</source>
         <translation>Ni ujemajočih se sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="562"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>V Mojih sestavinah ni ujemajočih se sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="565"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="565"/>
         <source>No matching favourite ingredients</source>
         <translation>Ni ujemajočih se priljubljenih sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="568"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="568"/>
         <source>No matching recently used ingredients</source>
         <translation>Ni ujemajočih se nedavno uporabljenih sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="574"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="574"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Poskusite z drugim iskalnim izrazom ali počistite dejavne filtre.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="586"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="586"/>
         <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
         <translation>
             <numerusform>%n sestavina iz kataloga se ujema, a ni na zalogi ali je pri 0 g: %1.</numerusform>
@@ -41351,12 +41351,12 @@ Vlaknine: %3</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="627"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="627"/>
         <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
         <translation>Nobeno ime tukaj ne vsebuje »%1«. Najboljše ujemanje, %2, je najdeno po opisu; Enter ga doda.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="630"/>
+        <location filename="../src/ui/recipes/picker/RecipeIngredientPicker.cpp" line="630"/>
         <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
         <translation>Nobeno ime tukaj ne vsebuje »%1«. Najboljše ujemanje, %2, ima skupno le »%3«; Enter ga doda.</translation>
     </message>
@@ -42976,22 +42976,22 @@ Vlaknine: %3</translation>
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="124"/>
+        <location filename="../src/workbench/recipes/inventory/RecipeInventoryLink.cpp" line="124"/>
         <source>Missing ingredients: %1</source>
         <translation>Manjkajoče sestavine: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="127"/>
+        <location filename="../src/workbench/recipes/inventory/RecipeInventoryLink.cpp" line="127"/>
         <source>Inventory changes detected:</source>
         <translation>Zaznane spremembe zaloge:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="129"/>
+        <location filename="../src/workbench/recipes/inventory/RecipeInventoryLink.cpp" line="129"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="157"/>
+        <location filename="../src/workbench/recipes/inventory/RecipeInventoryLink.cpp" line="157"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: cena %2 → %3</translation>
     </message>
@@ -42999,7 +42999,7 @@ Vlaknine: %3</translation>
 <context>
     <name>RecipeLabGuidedHost</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeLabGuidedHost.cpp" line="99"/>
+        <location filename="../src/workbench/recipes/improvements/RecipeLabGuidedHost.cpp" line="99"/>
         <source>Create Lab Recipe</source>
         <translation>Ustvari laboratorijski recept</translation>
     </message>
@@ -43090,23 +43090,23 @@ Vlaknine: %3</translation>
 <context>
     <name>RecipeLiquidJar</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="223"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="223"/>
         <source>Critically Balanced</source>
         <translation>Kritično uravnoteženo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="225"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="225"/>
         <source>Slow Rise</source>
         <translation>Počasno dviganje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="226"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="226"/>
         <source>Slow Sink</source>
         <translation>Počasno tonjenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="259"/>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="277"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="259"/>
+        <location filename="../src/ui/recipes/water/RecipeLiquidJar.cpp" line="277"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
@@ -43829,132 +43829,132 @@ Vlaknine: %3</translation>
 <context>
     <name>RecipeProductionSheet</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="43"/>
         <source>Recipe Character</source>
         <translation>Značaj recepta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="45"/>
         <source>Primary character</source>
         <translation>Glavni značaj</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="46"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="46"/>
         <source>Supporting</source>
         <translation>Podporni</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="47"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="47"/>
         <source>Accent</source>
         <translation>Poudarek</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="48"/>
         <source>Functional Context</source>
         <translation>Funkcionalni kontekst</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="53"/>
         <source>Character Clarity</source>
         <translation>Jasnost značaja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="54"/>
         <source>Character Complexity</source>
         <translation>Kompleksnost značaja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="55"/>
         <source>Character Confidence</source>
         <translation>Zanesljivost značaja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="56"/>
         <source>Base evidence coverage</source>
         <translation>Pokritost z osnovnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="57"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="57"/>
         <source>Sensory evidence coverage</source>
         <translation>Pokritost s senzoričnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="58"/>
         <source>Functional evidence coverage</source>
         <translation>Pokritost s funkcionalnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="61"/>
         <source>Evidence and Limitations</source>
         <translation>Dokazi in omejitve</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="63"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="63"/>
         <source>Note</source>
         <translation>Opomba</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="64"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheet.cpp" line="64"/>
         <source>Generated at export</source>
         <translation>Ustvarjeno ob izvozu</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="60"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="60"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Izrecno %1 · Ocenjeno %2 · Manjka %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="66"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="66"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics data. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Obnašanje vabe za trnek je kvalitativna napoved na podlagi razpoložljivih fizikalnih podatkov sestavin. Teža trnka, premer vabe in dejanske razmere v vodi niso modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="111"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="111"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="112"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="112"/>
         <source>Production Sheet</source>
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="114"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="114"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="116"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="116"/>
         <source>Production Approved</source>
         <translation>Odobreno za proizvodnjo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="116"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="116"/>
         <source>Draft</source>
         <translation>Osnutek</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="126"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="126"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Vrednosti jajčnega sistema so navzkrižni povzetek. Fizične količine sestavin ostanejo na seznamu sestavin. Priporočena voda za rekonstitucijo je svetovalna in se ne vključi samodejno, razen če je navedena v Dejanska dodatna voda.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="134"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="134"/>
         <source>Not available</source>
         <translation>Ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="156"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="156"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>PDF-ja proizvodnega lista ni mogoče izvoziti, ker manjkajo podatki o receptu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="158"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="158"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>PDF-ja ni mogoče izvoziti, ker mora biti velikost proizvodne serije večja od nič.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="160"/>
+        <location filename="../src/workbench/recipes/exchange/RecipeProductionSheetPdf.cpp" line="160"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>PDF-ja proizvodnega lista ni mogoče izvoziti, ker izbrani recept nima sestavin.</translation>
     </message>
@@ -43962,45 +43962,45 @@ Vlaknine: %3</translation>
 <context>
     <name>RecipeProductionSheetExport</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="129"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="138"/>
         <source>Export Failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="105"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="105"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Spremembe zaloge niso sprejete</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="106"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="106"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Pred izvozom proizvodnega lista sprejmite spremembe zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="111"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="135"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="111"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="135"/>
         <source>Export Production Sheet</source>
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="130"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="139"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="130"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="139"/>
         <source>Could not save Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče shraniti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="161"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="161"/>
         <source>Export Production Sheet PDF</source>
         <translation>Izvozi proizvodni list v PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="164"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="164"/>
         <source>Please select a recipe first.</source>
         <translation>Najprej izberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="185"/>
+        <location filename="../src/ui/recipes/exchange/RecipeProductionSheetExport.cpp" line="185"/>
         <source>Could not save PDF production sheet.</source>
         <translation>PDF-ja proizvodnega lista ni bilo mogoče shraniti.</translation>
     </message>
@@ -44242,44 +44242,44 @@ Vlaknine: %3</translation>
 <context>
     <name>RecipeScoreColumn</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="119"/>
         <source>Recipe Quality Score</source>
         <translation>Ocena kakovosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="123"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Kako popolni in zanesljivi so razpoložljivi podatki o sestavinah in receptu. To ni kakovost recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="126"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="126"/>
         <source>Data Confidence</source>
         <translation>Zanesljivost podatkov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="190"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="157"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="190"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Ni uporabno – dodajte sestavine za izračun.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="162"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="162"/>
         <source>Rolling dough</source>
         <translation>Valjanje testa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="172"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="172"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Zanesljivost recepta: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="189"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="183"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="189"/>
         <source>No lab recipe selected</source>
         <translation>Noben laboratorijski recept ni izbran</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="184"/>
+        <location filename="../src/ui/recipes/editor/RecipeScoreColumn.cpp" line="184"/>
         <source>Not applicable</source>
         <translation>Ni uporabno</translation>
     </message>
@@ -44658,7 +44658,7 @@ Vlaknine: %3</translation>
 <context>
     <name>RecipeSideCards</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="141"/>
+        <location filename="../src/ui/recipes/cards/RecipeSideCards.cpp" line="141"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Ciljni profil uredite v Vpogledih. Konzerviranje je ločena nastavitev.</translation>
     </message>
@@ -44666,67 +44666,67 @@ Vlaknine: %3</translation>
 <context>
     <name>RecipeStatusLines</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="128"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="128"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Za odprtje poročila izberite recept s podrobno diagnostiko.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="132"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="132"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Za trenutni recept ni na voljo podrobne diagnostike.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="130"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="130"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Za odprtje podrobne diagnostike izberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="51"/>
         <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g nad kilogramom suhe mešanice</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="52"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="52"/>
         <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g pod kilogramom suhe mešanice</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="55"/>
         <source>%1 — %2 g over a kilogram of dry mix</source>
         <translation>%1 — %2 g nad kilogramom suhe mešanice</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="56"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="56"/>
         <source>%1 — %2 g under a kilogram of dry mix</source>
         <translation>%1 — %2 g pod kilogramom suhe mešanice</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="64"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="64"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
         <translation>Osnovna mešanica: %1 g / %2 g · %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="68"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="68"/>
         <source>Base Mix: %1 g</source>
         <translation>Osnovna mešanica: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="113"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="113"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Ni nujnih težav</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="274"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="274"/>
         <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
         <translation>Analiza preračuna suhe vrstice na 1 kg. Uskladite jih na 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="254"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Skupaj suha mešanica: %1 g. Analiza je normalizirana na osnovo 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="260"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="260"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -44739,7 +44739,7 @@ Skupna suha sestava (vse suhe vrstice tabele): %4 g
 Skupne suhe snovi vklj. suhe snovi svežih jajc: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="269"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="269"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -44748,12 +44748,12 @@ Ko ni suhih snovi jajčnega sistema, je osnovna mešanica enaka skupni suhi sest
 Sveža jajca in tekočine niso vključena v skupno osnovno mešanico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="77"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="77"/>
         <source>%1 · ⚠ Far outside usage range: %2</source>
         <translation>%1 · ⚠ Daleč zunaj razpona uporabe: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
+        <location filename="../src/ui/recipes/cards/RecipeStatusLines.cpp" line="296"/>
         <source>Check the amounts whose usage range is shown in the warning colour: each is far outside its range.</source>
         <translation>Preverite količine, katerih razpon uporabe je prikazan v barvi opozorila: vsaka je daleč zunaj svojega razpona.</translation>
     </message>
@@ -44873,7 +44873,7 @@ Sveža jajca in tekočine niso vključena v skupno osnovno mešanico.</translati
 <context>
     <name>RecipeTableContextMenu</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeTableContextMenu.cpp" line="46"/>
+        <location filename="../src/ui/recipes/editor/RecipeTableContextMenu.cpp" line="46"/>
         <source>Functional Knowledge</source>
         <translation>Funkcionalno znanje</translation>
     </message>
@@ -44899,27 +44899,27 @@ Sveža jajca in tekočine niso vključena v skupno osnovno mešanico.</translati
 <context>
     <name>RecipeVersionDialogs</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="68"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="68"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>To je zgodovinska različica in je samo za branje. Za uporabo sprememb se vrnite na trenutno različico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="69"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="69"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Ta različica je zaklenjena (odobrena za proizvodnjo) in je samo za branje. Za uporabo sprememb jo odklenite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="71"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="71"/>
         <source>Read-only Version</source>
         <translation>Različica samo za branje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="84"/>
         <source>Recipe Notes</source>
         <translation>Opombe k receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionDialogs.cpp" line="84"/>
         <source>Please select a recipe first</source>
         <translation>Najprej izberite recept</translation>
     </message>
@@ -45020,181 +45020,181 @@ Sveža jajca in tekočine niso vključena v skupno osnovno mešanico.</translati
 <context>
     <name>RecipeVersionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="202"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="269"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="202"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="269"/>
         <source>Version History — %1</source>
         <translation>Zgodovina različic — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="267"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="267"/>
         <source>Version History</source>
         <translation>Zgodovina različic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="270"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="270"/>
         <source>Show unchanged ingredients</source>
         <translation>Prikaži nespremenjene sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="271"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="271"/>
         <source>Ingredient changes</source>
         <translation>Spremembe sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="272"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="272"/>
         <source>Recipe-level changes</source>
         <translation>Spremembe na ravni recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Change</source>
         <translation>Sprememba</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Old g</source>
         <translation>Staro g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>New g</source>
         <translation>Novo g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Delta</source>
         <translation>Razlika</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>Field</source>
         <translation>Polje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>Old</source>
         <translation>Staro</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>New</source>
         <translation>Nov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="375"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="375"/>
         <source>No ingredient changes.</source>
         <translation>Ni sprememb sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="376"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="376"/>
         <source>No recipe-level changes.</source>
         <translation>Ni sprememb na ravni recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="275"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="275"/>
         <source>Inspect</source>
         <translation>Preglej</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="276"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="276"/>
         <source>Compare to Current</source>
         <translation>Primerjaj s trenutno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="277"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="277"/>
         <source>Compare Two…</source>
         <translation>Primerjaj dve …</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="278"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="477"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="278"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="477"/>
         <source>Restore Version</source>
         <translation>Obnovi različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="279"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="279"/>
         <source>Create New Version</source>
         <translation>Ustvari novo različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="280"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="280"/>
         <source>An editable copy of the current version becomes the new current version; the current one stays as it is.</source>
         <translation>Urejljiva kopija trenutne različice postane nova trenutna različica; dosedanja ostane, kakršna je.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="282"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="296"/>
         <source>v%1 — %2 — %3</source>
         <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="298"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="353"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="298"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="353"/>
         <source>Current</source>
         <translation>Trenutna</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="298"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="353"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="298"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="353"/>
         <source>Historical</source>
         <translation>Zgodovinska</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="299"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="299"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="299"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="299"/>
         <source>Draft</source>
         <translation>Osnutek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="341"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="341"/>
         <source>No version selected.</source>
         <translation>Nobena različica ni izbrana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="351"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="351"/>
         <source>v%1 • %2 • %3</source>
         <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="354"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="354"/>
         <source>Locked</source>
         <translation>Zaklenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="354"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="354"/>
         <source>Unlocked</source>
         <translation>Odklenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="365"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="365"/>
         <source>v%1 is the first version: there is no earlier version to compare it with.</source>
         <translation>v%1 je prva različica: ni starejše različice za primerjavo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="374"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="374"/>
         <source>Changes since v%1</source>
         <translation>Spremembe od v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="414"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="414"/>
         <source>No differences</source>
         <translation>Ni razlik</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="478"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="478"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
@@ -45203,7 +45203,7 @@ A new version will be created. Existing history is preserved.</source>
 Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
+        <location filename="../src/ui/recipes/navigation/RecipeVersionHistoryDialog.cpp" line="296"/>
         <source>Versions</source>
         <translation>Različice</translation>
     </message>
@@ -45731,28 +45731,28 @@ Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translati
 <context>
     <name>RecipesAnalysisPane</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="153"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="153"/>
         <source>Recipe analysis</source>
         <translation>Analiza recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="154"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="176"/>
         <source>Production Approved</source>
         <translation>Odobreno za proizvodnjo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="158"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="158"/>
         <source>Recipe Info</source>
         <translation>Podatki o receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="159"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="159"/>
         <source>Recipe information</source>
         <translation>Podatki o receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="160"/>
+        <location filename="../src/ui/recipes/cards/RecipesAnalysisPane.cpp" line="160"/>
         <source>Recipe information content</source>
         <translation>Vsebina podatkov o receptu</translation>
     </message>
@@ -45760,148 +45760,148 @@ Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translati
 <context>
     <name>RecipesEditorPanel</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="112"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="95"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="112"/>
         <source>Recipe editor</source>
         <translation>Urejevalnik receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="186"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="186"/>
         <source>Search inventory…</source>
         <translation>Iskanje v zalogi …</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="187"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="187"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="189"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="189"/>
         <source>Ingredients to add</source>
         <translation>Sestavine za dodajanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="190"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="190"/>
         <source>Design in Recipe Lab</source>
         <translation>Zasnuj v Laboratoriju receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="191"/>
         <source>Add to Inventory…</source>
         <translation>Dodaj v zalogo…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="192"/>
         <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
         <translation>Odpre kopijo prikazanega recepta v Laboratoriju receptov, kjer iskanje zajame celoten katalog.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="194"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="194"/>
         <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
         <translation>Doda v zalogo eno od ujemajočih se sestavin iz kataloga, s količino, ki jo vnesete.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="348"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="348"/>
         <source>Recipe lines</source>
         <translation>Vrstice recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="349"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="349"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="350"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="355"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="355"/>
         <source>Grams</source>
         <translation>Grami</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="356"/>
         <source>Percent</source>
         <translation>Odstotki</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="357"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Prikaži količine sestavin v gramih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="358"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Prikaži količine sestavin v odstotkih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="359"/>
         <source>Current Base Mix total</source>
         <translation>Trenutna skupna osnovna mešanica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="360"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Trenutna količina in delež osnovne mešanice. Sestavine jajčnega sistema se izračunajo ločeno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="363"/>
         <source>Create New Version</source>
         <translation>Ustvari novo različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="364"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Urejljiva kopija te različice postane trenutna različica; ta ostane zaklenjena, kakršna je.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="367"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="367"/>
         <source>Contribution:</source>
         <translation>Prispevek:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="381"/>
         <source>Remove</source>
         <translation>Odstrani</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="383"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="383"/>
         <source>Remove ingredient</source>
         <translation>Odstrani sestavino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="384"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="384"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Dodaj sestavine v zalogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="385"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="385"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Ustvari manjkajoče vrstice zaloge za sestavine v tem laboratorijskem receptu (količina se začne pri nič). Obstoječe postavke zaloge ostanejo nespremenjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="397"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="397"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Deleži so relativni glede na suhe sestavine + arome. Dokler ni mase, so vrednosti prikazane kot 0, dokler ne dodate količin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="407"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="407"/>
         <source>Select a recipe</source>
         <translation>Izberite recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="408"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="408"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Izberite recept za ogled sestavin, diagnoze in proizvodnih kontrol.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="411"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="411"/>
         <source>No ingredients in this recipe</source>
         <translation>Ta recept nima sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="413"/>
+        <location filename="../src/ui/recipes/editor/RecipesEditorPanel.cpp" line="413"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Za začetek sestave dodajte sestavine iz kataloga ali zaloge.</translation>
     </message>
@@ -46175,202 +46175,202 @@ Proizvodne serije potrdite v zavihku Proizvodne serije.</translation>
 <context>
     <name>RecipesNavigationPanel</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="32"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="32"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
         <translation>Recepti v Laboratoriju receptov so samo za preizkus. Pred proizvodnimi dejanji jih shranite kot Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="266"/>
         <source>Recipe navigation</source>
         <translation>Krmarjenje po receptih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="267"/>
         <source>Recipe list</source>
         <translation>Seznam receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="378"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="378"/>
         <source>Guided Builder</source>
         <translation>Vodeni graditelj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="269"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Odpri vodeni graditelj strategije recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="270"/>
         <source>New</source>
         <translation>Nov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="271"/>
         <source>Rename</source>
         <translation>Preimenuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="272"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="273"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Izbriši celoten recept (vse različice)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="276"/>
         <source>Delete recipe</source>
         <translation>Izbriši recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="277"/>
         <source>Export Recipe</source>
         <translation>Izvozi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="384"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="278"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="384"/>
         <source>Import Recipe</source>
         <translation>Uvozi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="279"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="280"/>
         <source>Export Production Sheet</source>
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="282"/>
         <source>Export PDF</source>
         <translation>Izvozi PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="283"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="283"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Izvozi proizvodni list, pripravljen za tisk, v PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="287"/>
         <source>Save as My Recipe</source>
         <translation>Shrani kot Moj recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="348"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Iz te laboratorijske sestave ustvari shranjen recept v Mojih receptih. To ne zabeleži proizvodnje in ne porabi zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="289"/>
         <source>Recipes</source>
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="291"/>
         <source>Version</source>
         <translation>Različica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="292"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="292"/>
         <source>History</source>
         <translation>Zgodovina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="293"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Prebrskajte zgodovino različic, primerjajte in obnovite</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="294"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="294"/>
         <source>Back to Current</source>
         <translation>Nazaj na trenutno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="295"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="295"/>
         <source>Return to the editable current version</source>
         <translation>Vrnitev na trenutno različico, ki jo je mogoče urejati</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="296"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="395"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="296"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="395"/>
         <source>Lock</source>
         <translation>Zakleni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="298"/>
         <source>Delete the selected version only</source>
         <translation>Izbriši samo izbrano različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="301"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="301"/>
         <source>Lab Recipe</source>
         <translation>Laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="351"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="351"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Odprite laboratorijski recept, preden ga shranite v Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="352"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Za Shrani kot Moj recept preklopite v Laboratorij receptov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="355"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="355"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Odprite vodeni graditelj za raziskovanje možnosti sestave v Laboratoriju receptov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="357"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Za uporabo vodenega graditelja preklopite v Laboratorij receptov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="374"/>
         <source>Recipe Lab is empty</source>
         <translation>Laboratorij receptov je prazen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="375"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Začnite začasno sestavo ali uporabite vodeni graditelj, preden jo shranite v Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="377"/>
         <source>Start Recipe</source>
         <translation>Začni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="380"/>
         <source>No saved recipes</source>
         <translation>Ni shranjenih receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="382"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="382"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Ustvarite ali uvozite recept, da začnete delo v Mojih receptih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="383"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="383"/>
         <source>New Recipe</source>
         <translation>Nov recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="394"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="394"/>
         <source>Unlock</source>
         <translation>Odkleni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="494"/>
+        <location filename="../src/ui/recipes/navigation/RecipesNavigationPanel.cpp" line="494"/>
         <source>No lab recipes</source>
         <translation>Ni laboratorijskih receptov</translation>
     </message>
@@ -46739,7 +46739,7 @@ Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogled
 <context>
     <name>RecipesTabPrompts</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="45"/>
+        <location filename="../src/ui/recipes/shared/RecipesTabPrompts.cpp" line="45"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
@@ -46795,52 +46795,52 @@ Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogled
 <context>
     <name>RecipesWorkspacePanels</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="33"/>
         <source>Hide analysis</source>
         <translation>Skrij analizo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="33"/>
         <source>Analysis panel expanded</source>
         <translation>Podokno analize je razširjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="34"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="34"/>
         <source>Show analysis</source>
         <translation>Prikaži analizo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="35"/>
         <source>Widen the workspace to show analysis</source>
         <translation>Razširite delovni prostor za prikaz analize</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="36"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="36"/>
         <source>Analysis panel collapsed</source>
         <translation>Podokno analize je strnjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="39"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="39"/>
         <source>Hide navigation</source>
         <translation>Skrij krmarjenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="39"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="39"/>
         <source>Navigation panel expanded</source>
         <translation>Podokno za krmarjenje je razširjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="40"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="40"/>
         <source>Show navigation</source>
         <translation>Prikaži krmarjenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="41"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="41"/>
         <source>Widen the workspace to show navigation</source>
         <translation>Razširite delovni prostor za prikaz krmarjenja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="42"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspacePanels.cpp" line="42"/>
         <source>Navigation panel collapsed</source>
         <translation>Podokno za krmarjenje je strnjeno</translation>
     </message>
@@ -46848,33 +46848,33 @@ Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogled
 <context>
     <name>RecipesWorkspaceSplit</name>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="252"/>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="258"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="252"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="258"/>
         <source>Reset Layout</source>
         <translation>Ponastavi postavitev</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="253"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="253"/>
         <source>Reset the Recipes workspace layout?</source>
         <translation>Ponastavim postavitev delovnega prostora Recepti?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="254"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="254"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
         <translation>S tem ponastavite le postavitev aktivnega Laboratorija receptov. Podatki receptov se ne spremenijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="256"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="256"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
         <translation>S tem ponastavite le postavitev aktivnih Mojih receptov. Podatki receptov se ne spremenijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="259"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="259"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="265"/>
+        <location filename="../src/ui/recipes/workspaces/RecipesWorkspaceSplit.cpp" line="265"/>
         <source>Layout Reset</source>
         <translation>Postavitev je ponastavljena</translation>
     </message>
@@ -49947,28 +49947,28 @@ Dve okni na eni mapi bi si med seboj prepisovali shranjevanja, zato se to ne odp
 <context>
     <name>StockIngredientDialog</name>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="95"/>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="98"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="95"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="98"/>
         <source>Add to Inventory</source>
         <translation>Dodaj v zalogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="96"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="96"/>
         <source>Which ingredient do you want to put in stock?</source>
         <translation>Katero sestavino želite dodati v zalogo?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="106"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="106"/>
         <source>Quantity:</source>
         <translation>Količina:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="106"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="106"/>
         <source>Quantity (%1):</source>
         <translation>Količina (%1):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="98"/>
+        <location filename="../src/ui/recipes/picker/StockIngredientDialog.cpp" line="98"/>
         <source>Ingredients</source>
         <translation>Sestavine</translation>
     </message>
@@ -50731,12 +50731,12 @@ Obvezni prag dosežen: %8</translation>
 <context>
     <name>XlsxReader</name>
     <message>
-        <location filename="../src/core/XlsxReader.cpp" line="16"/>
+        <location filename="../src/core/xlsx/XlsxReader.cpp" line="16"/>
         <source>Could not open Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../src/core/XlsxReader.cpp" line="39"/>
+        <location filename="../src/core/xlsx/XlsxReader.cpp" line="39"/>
         <source>The workbook is encrypted (protected by a password). Save it without a password and import it again.</source>
         <translation>Delovni zvezek je šifriran (zaščiten z geslom). Shranite ga brez gesla in ga znova uvozite.</translation>
     </message>
@@ -50744,13 +50744,13 @@ Obvezni prag dosežen: %8</translation>
 <context>
     <name>XlsxWriter</name>
     <message>
-        <location filename="../src/core/XlsxWriter.cpp" line="177"/>
+        <location filename="../src/core/xlsx/XlsxWriter.cpp" line="177"/>
         <source>Could not save Excel file %1: the workbook could not be created.</source>
         <translation>Datoteke Excel %1 ni bilo mogoče shraniti: delovnega zvezka ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/core/XlsxWriter.cpp" line="184"/>
-        <location filename="../src/core/XlsxWriter.cpp" line="191"/>
+        <location filename="../src/core/xlsx/XlsxWriter.cpp" line="184"/>
+        <location filename="../src/core/xlsx/XlsxWriter.cpp" line="191"/>
         <source>Could not save Excel file %1: %2</source>
         <translation>Datoteke Excel %1 ni bilo mogoče shraniti: %2</translation>
     </message>

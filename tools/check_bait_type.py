@@ -27,8 +27,8 @@ BOUNDARY_FOLDERS = ("storage",)
 BOUNDARY_FILES = {
     "core/BaitType.cpp",
     "core/BaitType.h",
-    "core/PredictionSnapshot.cpp",
-    "core/PredictionSnapshot.h",
+    "core/production/PredictionSnapshot.cpp",
+    "core/production/PredictionSnapshot.h",
     # The frozen hook-bait performance of a production run: its own stored words.
     "analysis/hookbait/HookbaitPerformanceSnapshot.cpp",
     "analysis/hookbait/HookbaitPerformanceSnapshot.h",

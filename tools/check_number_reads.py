@@ -42,7 +42,7 @@ ALLOWED = {
     "prices/": "shop page",
     # A workbook keeps a numeric cell in the invariant form the file format fixes;
     # cells stored as text go through the number reader.
-    "core/XlsxReader.cpp": "workbook cell",
+    "core/xlsx/XlsxReader.cpp": "workbook cell",
     # The import's own "abs:<quantity>" line key, written with QString::number.
     "inventory/InventoryTransactionService.cpp": "own line key",
     # An amount inside an advice or action text the advisor and the optimizer built

@@ -73,7 +73,7 @@ class CheckBaitTypeTest(unittest.TestCase):
                 self.assertIn(name + " declared as a QString", faults[0])
 
     def test_file_boundary_may_spell_the_words(self):
-        for file in ("storage/FlatRecipeFile.cpp", "core/PredictionSnapshot.cpp"):
+        for file in ("storage/FlatRecipeFile.cpp", "core/production/PredictionSnapshot.cpp"):
             with self.subTest(file=file):
                 faults = self.faults_after(
                     file, 'static bool f(const QString &baitType) { return baitType == QLatin1String("popup"); }')

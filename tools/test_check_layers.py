@@ -186,8 +186,8 @@ class CheckLayersTest(unittest.TestCase):
              "catalog/CatalogLog.cpp:1: catalog layer includes ui/UiLog.h"),
             ("core/Recipe.cpp", '#  include  "app/AppLog.h"', "core/Recipe.cpp:1: core layer includes app/AppLog.h"),
             # Found beside the including file first, so this is ui/common's own header.
-            ("ui/common/StyleManager.cpp", '#include "MetricStatusIndicator.h"', None),
-            ("ui/common/StyleManager.cpp", '#include "../UiLog.h"', None),
+            ("ui/common/theme/StyleManager.cpp", '#include "MetricStatusIndicator.h"', None),
+            ("ui/common/theme/StyleManager.cpp", '#include "../UiLog.h"', None),
             # Angle brackets never look beside the file: a system header, not a fault.
             ("catalog/CatalogLog.cpp", "#include <UiLog.h>", None),
         ]
@@ -267,10 +267,10 @@ class CheckLayersTest(unittest.TestCase):
     def test_order_inside_big_folders(self):
         # (file, include line, the one fault's start)
         cases = [
-            ("ui/common/StyleManager.cpp", '#include "ui/recipes/RecipesTab.h"',
-             "ui/common/StyleManager.cpp:1: ui/common includes ui/recipes/RecipesTab.h of the higher ui/recipes"),
-            ("ui/UiLog.cpp", '#include "ui/common/StyleManager.h"',
-             "ui/UiLog.cpp:1: ui/(root) includes ui/common/StyleManager.h of the higher ui/common"),
+            ("ui/common/theme/StyleManager.cpp", '#include "ui/recipes/RecipesTab.h"',
+             "ui/common/theme/StyleManager.cpp:1: ui/common includes ui/recipes/RecipesTab.h of the higher ui/recipes"),
+            ("ui/UiLog.cpp", '#include "ui/common/theme/StyleManager.h"',
+             "ui/UiLog.cpp:1: ui/(root) includes ui/common/theme/StyleManager.h of the higher ui/common"),
             ("ui/explain/ContextualHelp.cpp", '#include "../diagnosis/RecipeFindingsPanels.h"',
              "ui/explain/ContextualHelp.cpp:1: ui/explain includes ui/diagnosis/RecipeFindingsPanels.h"),
         ]
@@ -290,7 +290,7 @@ class CheckLayersTest(unittest.TestCase):
                         faults)
 
     def test_subfolder_without_a_place_in_the_order_fails(self):
-        write(os.path.join(self.src, "ui", "newarea", "Panel.cpp"), '#include "ui/common/StyleManager.h"\n')
+        write(os.path.join(self.src, "ui", "newarea", "Panel.cpp"), '#include "ui/common/theme/StyleManager.h"\n')
         faults, _ = check_layers.check(self.src)
         self.assertEqual(faults, ["ui/newarea/Panel.cpp: subfolder 'ui/newarea' has no place in the order of ui/"])
 

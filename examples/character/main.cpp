@@ -18,7 +18,7 @@
 #include "storage/ShowcaseRecipes.h"
 #include "ui/character/RecipeCharacterDetailsWidget.h"
 #include "ui/character/RecipeCharacterSummaryCard.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // The theme switch every demo program shares: a command-line name and a picker
 // that re-styles the whole application.
 
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 
 #include <QApplication>
 #include <QComboBox>

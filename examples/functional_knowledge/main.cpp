@@ -7,7 +7,7 @@
 #include "../common/DemoTheme.h"
 #include "analysis/functional/RecipeIngredientKnowledgeView.h"
 #include "catalog/IngredientNameLocalizer.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 #include "ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "advisor/AdviceMatchText.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/RecipeImprovementAdvice.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QList>
 #include <QSet>

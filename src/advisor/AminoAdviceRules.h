@@ -1,7 +1,7 @@
 #pragma once
 
 #include "advisor/AdviceRuleHit.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 struct InsightConfig;
 struct LimitingAminoGroup;

@@ -5,9 +5,9 @@
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "core/RecipeImprovementAdvice.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QList>
 #include <QString>

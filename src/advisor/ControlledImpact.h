@@ -4,7 +4,7 @@
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/results/RecipePerformanceBreakdown.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "platform/OperationStatus.h"
 #include "core/BaitType.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "advisor/RecommendationSimulation.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "advisor/RecommendationSimulation.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/RecipeImprovementAdvice.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QList>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "analysis/insights/AdviceStage.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QHash>
 #include <QList>

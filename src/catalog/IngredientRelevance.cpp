@@ -3,7 +3,7 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientSearch.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QStringList>
 

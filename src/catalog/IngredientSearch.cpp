@@ -4,7 +4,7 @@
 #include "catalog/QvnCategoryRegistry.h"
 #include "catalog/ReferenceCodes.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QHash>
 

@@ -2,8 +2,8 @@
 
 #include "analysis/metrics/RecipeFigures.h"
 #include "core/DisplayNumber.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "presentation/insighttexts/RecipeProfileSummary.h"
 
 #include <QHash>

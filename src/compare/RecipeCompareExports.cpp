@@ -3,10 +3,10 @@
 #include "analysis/metrics/MetricComparison.h"
 #include "analysis/metrics/RecipeFigures.h"
 #include "compare/RecipeComparisonEngine.h"
-#include "core/BatchRecipeSnapshot.h"
+#include "core/production/BatchRecipeSnapshot.h"
 #include "compare/IntelligentCompare.h"
 #include "core/CsvText.h"
-#include "core/XlsxWriter.h"
+#include "core/xlsx/XlsxWriter.h"
 #include "inventory/VersionCost.h"
 
 #include <cmath>

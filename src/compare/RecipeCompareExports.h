@@ -6,8 +6,8 @@
 #include "core/AppSettings.h"
 #include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/RecipeVersionSnapshot.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "platform/OperationStatus.h"
 
 #include <QCoreApplication>

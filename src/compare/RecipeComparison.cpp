@@ -8,7 +8,7 @@
 #include "compare/IntelligentCompare.h"
 #include "compare/RecipeComparisonEngine.h"
 #include "compare/RecipeInsightDeltaTable.h"
-#include "core/BatchRecipeSnapshot.h"
+#include "core/production/BatchRecipeSnapshot.h"
 
 namespace {
 

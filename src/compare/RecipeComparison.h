@@ -12,9 +12,9 @@
 #include "core/AppSettings.h"
 #include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "core/RecipeVersionSnapshot.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "inventory/VersionCost.h"
 #include "reference/ReferenceProfileSet.h"
 

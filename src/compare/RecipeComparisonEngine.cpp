@@ -9,9 +9,9 @@
 #include "compare/CompareLog.h"
 #include "core/AppSettings.h"
 #include "core/BaitType.h"
-#include "core/BatchRecipeSnapshot.h"
 #include "core/Recipe.h"
 #include "core/RecipeVersionSnapshot.h"
+#include "core/production/BatchRecipeSnapshot.h"
 #include "presentation/insighttexts/RecipeInsightDelta.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "analysis/eggs/EggSystem.h"
 #include "analysis/metrics/GoalProfile.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/RecipeUsagePurpose.h"
 #include "optimizer/PreservationSupport.h"
 #include "guided/GuidedAdditivePlan.h"

@@ -2,8 +2,8 @@
 
 #include "analysis/preservation/PreservationTargetPlan.h"
 #include "core/DisplayNumber.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/RecipeUsagePurpose.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "guided/GuidedKeywords.h"
 #include "guided/GuidedTexts.h"
 #include "optimizer/PreservationSupport.h"

@@ -1,7 +1,7 @@
 #include "guided/GuidedReviewPanels.h"
 
 #include "core/DisplayNumber.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "guided/GuidedBalanceEngine.h"
 #include "guided/GuidedKeywords.h"
 

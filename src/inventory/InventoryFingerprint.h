@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/InventoryItem.h"
+#include "core/inventory/InventoryItem.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "core/CsvText.h"
 #include "core/NumberReader.h"
 #include "core/RecipeLineType.h"
-#include "core/XlsxReader.h"
+#include "core/xlsx/XlsxReader.h"
 #include "inventory/InventoryRecords.h"
 #include "inventory/InventorySpreadsheets.h"
 #include "inventory/InventoryTableDisplay.h"

@@ -2,7 +2,7 @@
 
 #include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
-#include "core/InventoryItem.h"
+#include "core/inventory/InventoryItem.h"
 #include "inventory/InventoryImportMatcher.h"
 #include "inventory/InventoryTransactionService.h"
 #include "platform/OperationStatus.h"

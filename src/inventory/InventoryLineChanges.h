@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/InventoryIngredientRow.h"
 #include "core/RecipeLine.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QList>
 #include <QString>

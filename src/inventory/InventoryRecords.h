@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/InventoryItem.h"
-#include "core/InventoryLotUsage.h"
+#include "core/inventory/InventoryItem.h"
+#include "core/inventory/InventoryLotUsage.h"
 #include "inventory/InventoryLotUsageList.h"
 #include "inventory/LotIdIndex.h"
 #include "platform/OperationStatus.h"

@@ -1,7 +1,7 @@
 #include "inventory/InventorySpreadsheets.h"
 
 #include "core/CsvText.h"
-#include "core/XlsxWriter.h"
+#include "core/xlsx/XlsxWriter.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Ingredient.h"
-#include "core/InventoryItem.h"
+#include "core/inventory/InventoryItem.h"
 #include "platform/OperationStatus.h"
 
 #include <QDateTime>

@@ -2,7 +2,7 @@
 
 #include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
-#include "core/InventoryItem.h"
+#include "core/inventory/InventoryItem.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/InventoryLotUsage.h"
+#include "core/inventory/InventoryLotUsage.h"
 
 #include <QList>
 

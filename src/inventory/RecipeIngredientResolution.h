@@ -2,7 +2,7 @@
 
 #include "catalog/IngredientKeyIndex.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QHash>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "inventory/VersionCost.h"
 
 #include "core/CurrencyFormat.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "core/RecipeVersionSnapshot.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "inventory/RecipeIngredientResolution.h"
 
 #include <QCoreApplication>

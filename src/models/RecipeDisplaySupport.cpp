@@ -3,10 +3,10 @@
 #include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/catalogprep/PreparedCatalog.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/RecipeLine.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "models/RecipeNumberFormat.h"
-#include "workbench/recipes/RecipeAmountEntry.h"
+#include "workbench/recipes/editor/RecipeAmountEntry.h"
 
 #include <optional>
 

@@ -7,8 +7,8 @@
 #include "models/RecipeAmountText.h"
 #include "models/RecipeDisplaySupport.h"
 #include "presentation/metricexplanations/MetricExplanationVocabulary.h"
-#include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/inventory/RecipeCalculationStamps.h"
 
 #include <QLocale>
 #include <QTextDocument>

@@ -2,8 +2,8 @@
 
 #include "platform/OperationStatus.h"
 #include "presentation/metricexplanations/MetricExplanationRecords.h"
-#include "workbench/recipes/RecipeAmountEntry.h"
-#include "workbench/recipes/RecipeWorkspaceSelection.h"
+#include "workbench/recipes/editor/RecipeAmountEntry.h"
+#include "workbench/recipes/families/RecipeWorkspaceSelection.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

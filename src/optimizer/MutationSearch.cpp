@@ -11,7 +11,7 @@
 #include "analysis/metrics/PerformanceEngines.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "core/DisplayNumber.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "optimizer/BaitTypePredicates.h"
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/DominantBaseLine.h"

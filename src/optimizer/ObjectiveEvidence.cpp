@@ -3,7 +3,7 @@
 
 #include "analysis/nutrition/DryNutrition.h"
 #include "analysis/metrics/DecisionEvidence.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "optimizer/OptimizationResult.h"
 

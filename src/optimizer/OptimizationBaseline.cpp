@@ -6,7 +6,7 @@
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "optimizer/BaitTypePredicates.h"
 #include "optimizer/BaseOptimizer.h"

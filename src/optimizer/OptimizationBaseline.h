@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "optimizer/OptimizationBaselineRecord.h"
 #include "core/BaitType.h"
 

@@ -4,7 +4,7 @@
 #include "analysis/catalogprep/PreservationWords.h"
 #include "core/DisplayNumber.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/OptimizationSuggestion.h"
 #include "optimizer/IngredientKeywordTests.h"
 #include "optimizer/OptimizerKeys.h"

@@ -1,9 +1,9 @@
 #include "optimizer/ShelfWaterRules.h"
 
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/KeywordMatch.h"
 #include "core/Recipe.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "optimizer/IngredientKeywordTests.h"
 #include "optimizer/OptimizationResult.h"
 #include "optimizer/OptimizerKeys.h"

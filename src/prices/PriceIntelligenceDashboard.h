@@ -2,7 +2,7 @@
 
 #include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
-#include "core/InventoryItem.h"
+#include "core/inventory/InventoryItem.h"
 #include "prices/BulkPriceCheckController.h"
 #include "prices/PriceIntelligenceDialogModel.h"
 #include "prices/PriceIntelligenceStatusPresenter.h"

@@ -1,6 +1,6 @@
 #include "production/BatchCommitAgreement.h"
 
-#include "core/BatchName.h"
+#include "core/production/BatchName.h"
 
 #include <QCoreApplication>
 #include <QHash>

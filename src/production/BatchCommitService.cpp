@@ -11,7 +11,7 @@
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/water/HydrationModel.h"
 #include "analysis/water/MoistureModel.h"
-#include "core/BatchRecipeSnapshot.h"
+#include "core/production/BatchRecipeSnapshot.h"
 #include "production/BatchPlanning.h"
 #include "production/ObservationPrefill.h"
 #include "production/PredictionCapture.h"

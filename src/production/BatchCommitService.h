@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/AppSettings.h"
-#include "core/BatchRecord.h"
+#include "core/production/BatchRecord.h"
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
-#include "core/InventoryLotUsage.h"
-#include "core/ProductionRecord.h"
+#include "core/inventory/InventoryIngredientRow.h"
+#include "core/inventory/InventoryLotUsage.h"
+#include "core/production/ProductionRecord.h"
 #include "core/RecipeVersionSnapshot.h"
 #include "production/BatchInventory.h"
 

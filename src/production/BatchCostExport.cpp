@@ -2,7 +2,7 @@
 
 #include "analysis/eggs/EggPreparationSummary.h"
 #include "core/CsvText.h"
-#include "core/XlsxWriter.h"
+#include "core/xlsx/XlsxWriter.h"
 #include "production/BatchPlanning.h"
 #include "production/EggSystemTexts.h"
 #include "production/ProductionLogExport.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/AppSettings.h"
-#include "core/BatchRecord.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
-#include "core/ProductionRecord.h"
+#include "core/inventory/InventoryIngredientRow.h"
+#include "core/production/BatchRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "platform/OperationStatus.h"
 
 #include <QByteArray>

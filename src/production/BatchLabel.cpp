@@ -7,7 +7,7 @@
 #include "analysis/water/LiquidComposition.h"
 #include "analysis/water/MoistureModel.h"
 #include "core/CurrencyFormat.h"
-#include "core/ProductionRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "production/BatchPlanning.h"
 #include "core/DisplayNumber.h"
 #include "production/ProductionOutcome.h"

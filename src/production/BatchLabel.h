@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/AppSettings.h"
-#include "core/BatchRecord.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
-#include "core/ProductionFrozenSnapshot.h"
 #include "core/Recipe.h"
 #include "core/RecipeFamily.h"
+#include "core/inventory/InventoryIngredientRow.h"
+#include "core/production/BatchRecord.h"
+#include "core/production/ProductionFrozenSnapshot.h"
 
 #include <QDateTime>
 #include <QList>

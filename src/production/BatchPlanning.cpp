@@ -7,10 +7,10 @@
 #include "analysis/water/MoistureModel.h"
 #include "analysis/water/Workability.h"
 #include "catalog/IngredientNameLocalizer.h"
-#include "core/BatchRecipeSnapshot.h"
 #include "core/CurrencyFormat.h"
 #include "core/DisplayNumber.h"
-#include "core/ProductionRecord.h"
+#include "core/production/BatchRecipeSnapshot.h"
+#include "core/production/ProductionRecord.h"
 #include "production/ProductionOutcome.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "production/ObservationEditing.h"
 
-#include "core/ProductionRecord.h"
 #include "core/TypedNumberRefusal.h"
+#include "core/production/ProductionRecord.h"
 #include "production/ProductionObservationCodes.h"
 
 #include <QCoreApplication>

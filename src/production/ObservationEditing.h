@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/NumberReader.h"
-#include "core/ProductionProcessObservations.h"
+#include "core/production/ProductionProcessObservations.h"
 #include "production/ObservationValidation.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "production/ObservationPrefill.h"
 
-#include "core/BatchRecord.h"
-#include "core/ProductionRecord.h"
+#include "core/production/BatchRecord.h"
+#include "core/production/ProductionRecord.h"
 
 #include <QCryptographicHash>
 

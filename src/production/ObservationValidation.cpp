@@ -1,6 +1,6 @@
 #include "production/ObservationValidation.h"
 
-#include "core/ProductionProcessObservations.h"
+#include "core/production/ProductionProcessObservations.h"
 
 #include <QCoreApplication>
 #include <QSet>

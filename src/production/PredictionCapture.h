@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/PredictionSnapshot.h"
+#include "core/production/PredictionSnapshot.h"
 
 #include "QvnVersion.h"
 

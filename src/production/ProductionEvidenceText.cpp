@@ -1,6 +1,6 @@
 #include "production/ProductionEvidenceText.h"
 
-#include "core/ProductionRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "production/ProductionIntelligence.h"
 #include "production/ProductionIntelligenceVocabulary.h"
 

@@ -1,6 +1,6 @@
 #include "production/ProductionFeedback.h"
 
-#include "core/ProductionRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "production/ProductionObservationCodes.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/PredictionSnapshot.h"
-#include "core/ProductionProcessObservations.h"
+#include "core/production/PredictionSnapshot.h"
+#include "core/production/ProductionProcessObservations.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "production/ProductionIntelligence.h"
 
-#include "core/ProductionRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "production/ObservationPrefill.h"
 #include "production/ProductionLog.h"
 #include "production/ProductionOutcome.h"

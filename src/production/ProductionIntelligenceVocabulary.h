@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ProductionProcessObservations.h"
+#include "core/production/ProductionProcessObservations.h"
 
 #include <QString>
 
@@ -8,7 +8,7 @@
  * The words that the process observations and the production analysis share:
  * stored codes, translated texts (context "ProductionIntelligence") and
  * parsers. The availability and source-type codes and parsers live with the
- * value cell (core/ProductionProcessObservations.h).
+ * value cell (core/production/ProductionProcessObservations.h).
  */
 
 /** The weight of a production anomaly. */

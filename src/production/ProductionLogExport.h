@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/BatchRecord.h"
-#include "core/ProductionRecord.h"
+#include "core/production/BatchRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "platform/OperationStatus.h"
 #include "production/EggSystemTexts.h"
 

@@ -6,7 +6,7 @@
 #include "core/BaitType.h"
 #include "core/Ingredient.h"
 #include "core/Vocabulary.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "production/EggSystemTexts.h"
 #include "production/ProductionObservationCodes.h"
 #include "production/ProductionOutcome.h"

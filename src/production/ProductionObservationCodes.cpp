@@ -1,7 +1,7 @@
 #include "production/ProductionObservationCodes.h"
 
-#include "core/ProductionProcessObservations.h"
-#include "core/ProductionRecord.h"
+#include "core/production/ProductionProcessObservations.h"
+#include "core/production/ProductionRecord.h"
 
 #include <QCoreApplication>
 

@@ -25,7 +25,7 @@ enum class ShelfOutcome : int { not_recorded = 0, acceptable, failed_early, mold
 /** How much feedback a production run carries. */
 enum class ProductionFeedbackStatus : int { no_feedback = 0, process_notes = 1, structured_feedback = 2 };
 
-// normalizeObservationCode lives with the record (core/ProductionProcessObservations.h).
+// normalizeObservationCode lives with the record (core/production/ProductionProcessObservations.h).
 
 /** The set member of a stored code: trimmed and lower-cased, exact match, else `unsupported`. */
 RollingOutcome parseRollingOutcome(const QString &code);

@@ -1,8 +1,8 @@
 #include "production/ProductionOutcome.h"
 
-#include "core/BatchRecord.h"
 #include "core/DisplayNumber.h"
-#include "core/ProductionRecord.h"
+#include "core/production/BatchRecord.h"
+#include "core/production/ProductionRecord.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/InventoryItem.h"
-#include "core/ProductionRecord.h"
+#include "core/inventory/InventoryItem.h"
+#include "core/production/ProductionRecord.h"
 
 #include <QDate>
 #include <QList>

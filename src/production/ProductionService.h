@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/InventoryLotUsage.h"
-#include "core/ProductionProcessObservations.h"
+#include "core/inventory/InventoryLotUsage.h"
+#include "core/production/ProductionProcessObservations.h"
 #include "production/BatchInventory.h"
 
 #include <QList>

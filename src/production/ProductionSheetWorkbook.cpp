@@ -1,7 +1,7 @@
 #include "production/ProductionSheetWorkbook.h"
 #include "core/CurrencyFormat.h"
 #include "production/BatchPlanning.h"
-#include "core/XlsxWriter.h"
+#include "core/xlsx/XlsxWriter.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/BatchRecord.h"
-#include "core/ProductionRecord.h"
 #include "core/RecipeLine.h"
+#include "core/production/BatchRecord.h"
+#include "core/production/ProductionRecord.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Ingredient.h"
-#include "core/InventoryItem.h"
 #include "core/Recipe.h"
+#include "core/inventory/InventoryItem.h"
 
 #include <QList>
 

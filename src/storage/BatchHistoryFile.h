@@ -3,7 +3,7 @@
 #include "platform/OperationStatus.h"
 #include "platform/DataFileRecovery.h"
 #include "platform/InputLimits.h"
-#include "core/BatchRecord.h"
+#include "core/production/BatchRecord.h"
 
 #include <QByteArray>
 #include <QList>

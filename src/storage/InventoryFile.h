@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/CsvText.h"
-#include "core/InventoryItem.h"
+#include "core/inventory/InventoryItem.h"
 #include "platform/InputLimits.h"
 #include "platform/OperationStatus.h"
 

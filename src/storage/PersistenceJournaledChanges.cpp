@@ -1,6 +1,6 @@
 #include "storage/PersistenceManager.h"
 
-#include "core/BatchName.h"
+#include "core/production/BatchName.h"
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileCommit.h"
 #include "platform/AtomicFileWriter.h"

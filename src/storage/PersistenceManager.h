@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ProductionRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "platform/DataFileRecovery.h"
 #include "platform/DebounceTimer.h"
 #include "platform/OperationStatus.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ProductionRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "storage/FlaggedEvidenceRules.h"
 
 #include <QJsonObject>

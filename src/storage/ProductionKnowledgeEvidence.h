@@ -3,7 +3,7 @@
 #include "analysis/results/RecipeExplainabilityReport.h"
 #include "analysis/knowledge/FunctionalSystemSnapshot.h"
 #include "analysis/knowledge/IngredientRelationshipSnapshot.h"
-#include "core/ProductionFrozenSnapshot.h"
+#include "core/production/ProductionFrozenSnapshot.h"
 #include "storage/FlaggedEvidenceRules.h"
 
 /**

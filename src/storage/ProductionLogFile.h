@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/OperationStatus.h"
-#include "core/ProductionRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "platform/DataFileRecovery.h"
 #include "platform/InputLimits.h"
 #include "storage/ProductionEvidence.h"

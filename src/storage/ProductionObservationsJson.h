@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ProductionProcessObservations.h"
+#include "core/production/ProductionProcessObservations.h"
 
 #include <QJsonObject>
 #include <QString>

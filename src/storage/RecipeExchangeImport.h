@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/NumberReader.h"
 #include "core/RecipeEnums.h"
 #include "core/RecipeLine.h"
 #include "core/ReferenceProfileSelection.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include "platform/InputLimits.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/BatchRecord.h"
-#include "core/InventoryItem.h"
+#include "core/inventory/InventoryItem.h"
+#include "core/production/BatchRecord.h"
 #include "platform/JsonRecordShape.h"
 
 // The numbers the store readers allow, one table for every file that holds

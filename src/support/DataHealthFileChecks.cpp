@@ -3,10 +3,10 @@
 
 #include "catalog/IngredientCatalogFile.h"
 #include "core/AppSettings.h"
-#include "core/BatchRecord.h"
 #include "core/CsvText.h"
 #include "core/RecipeFamily.h"
 #include "core/RecipeFamilyFileLimits.h"
+#include "core/production/BatchRecord.h"
 #include "platform/AppDataPaths.h"
 #include "platform/InputLimits.h"
 #include "storage/BatchHistoryFile.h"

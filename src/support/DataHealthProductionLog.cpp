@@ -7,7 +7,7 @@
 #include "analysis/knowledge/FunctionalSystemSnapshot.h"
 #include "analysis/results/RecipePerformanceBreakdown.h"
 #include "core/AnalyticalCoverage.h"
-#include "core/ProductionProcessObservations.h"
+#include "core/production/ProductionProcessObservations.h"
 #include "platform/InputLimits.h"
 #include "platform/JsonFields.h"
 #include "production/ObservationValidation.h"

@@ -1,7 +1,7 @@
 #include "support/WelcomeSettings.h"
 
-#include "core/InventoryItem.h"
 #include "core/RecipeFamily.h"
+#include "core/inventory/InventoryItem.h"
 
 #include <algorithm>
 

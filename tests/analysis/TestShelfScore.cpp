@@ -7,7 +7,7 @@
 #include "analysis/preservation/ShelfState.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "support/NearCompare.h"
 

@@ -2,7 +2,7 @@
 #include "catalog/IngredientRelevance.h"
 #include "catalog/IngredientSearch.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "support/Builders.h"
 #include "support/FixturePaths.h"
 

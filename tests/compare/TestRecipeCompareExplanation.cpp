@@ -2,9 +2,9 @@
 #include "compare/RecipeCompareExplanation.h"
 #include "compare/RecipeComparisonEngine.h"
 #include "core/AppSettings.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "core/RecipeVersionSnapshot.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "support/Builders.h"
 #include "support/NearCompare.h"
 

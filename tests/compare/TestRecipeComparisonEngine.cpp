@@ -7,7 +7,7 @@
 #include "compare/RecipeComparisonEngine.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "core/RecipeVersionSnapshot.h"
 #include "support/Builders.h"

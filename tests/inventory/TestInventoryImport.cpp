@@ -1,5 +1,5 @@
-#include "core/XlsxReader.h"
-#include "core/XlsxWriter.h"
+#include "core/xlsx/XlsxReader.h"
+#include "core/xlsx/XlsxWriter.h"
 #include "inventory/InventoryImport.h"
 #include "inventory/InventoryRecords.h"
 #include "inventory/InventorySpreadsheets.h"

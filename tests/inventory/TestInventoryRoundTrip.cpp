@@ -4,7 +4,7 @@
 // reader: commas, quotes and line breaks in texts, a formula-like supplier, a
 // millilitre unit and amounts with more decimals than the export's minimum.
 
-#include "core/XlsxReader.h"
+#include "core/xlsx/XlsxReader.h"
 #include "inventory/InventoryImport.h"
 #include "inventory/InventorySpreadsheets.h"
 #include "support/InventorySheetFixtures.h"

@@ -1,5 +1,5 @@
 #include "core/CsvText.h"
-#include "core/XlsxReader.h"
+#include "core/xlsx/XlsxReader.h"
 #include "inventory/InventorySpreadsheets.h"
 #include "support/InventorySheetFixtures.h"
 #include "support/XlsxSheetReader.h"

@@ -1,6 +1,6 @@
 #include "inventory/VersionCost.h"
 
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "inventory/RecipeIngredientResolution.h"
 #include "support/Builders.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/RecipeVersion.h"
 #include "support/Builders.h"
-#include "workbench/recipes/RecipeAmountEntry.h"
+#include "workbench/recipes/editor/RecipeAmountEntry.h"
 
 #include <QLocale>
 #include <QtTest>

@@ -4,8 +4,8 @@
 #include "models/RecipeNumberFormat.h"
 
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/RecipeLine.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "support/Builders.h"
 
 #include <QtTest>

@@ -2,7 +2,7 @@
 
 #include "session/AppSession.h"
 #include "support/RecipeWorkbenchOverSession.h"
-#include "workbench/recipes/RecipeEditor.h"
+#include "workbench/recipes/editor/RecipeEditor.h"
 
 #include <QAbstractItemModelTester>
 #include <QLocale>

@@ -2,7 +2,7 @@
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/MutationSearch.h"

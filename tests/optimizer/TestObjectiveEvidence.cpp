@@ -1,6 +1,6 @@
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "optimizer/OptimizationResult.h"
 #include "support/Builders.h"
 #include "support/LogCapture.h"

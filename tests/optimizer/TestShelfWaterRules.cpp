@@ -1,7 +1,7 @@
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "optimizer/OptimizationResult.h"
 #include "optimizer/OptimizerKeys.h"
 #include "optimizer/ShelfWaterRules.h"

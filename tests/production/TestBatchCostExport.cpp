@@ -1,5 +1,5 @@
 #include "core/CsvText.h"
-#include "core/XlsxReader.h"
+#include "core/xlsx/XlsxReader.h"
 #include "production/BatchCostExport.h"
 #include "production/BatchPlanning.h"
 #include "production/ProductionLogExport.h"

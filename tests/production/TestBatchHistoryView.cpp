@@ -1,6 +1,6 @@
 #include "production/BatchHistoryView.h"
 
-#include "core/BatchName.h"
+#include "core/production/BatchName.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "production/BatchLabel.h"
 
 #include "core/CurrencyFormat.h"
-#include "core/ProductionRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "production/BatchCommitService.h"
 #include "production/BatchPlanning.h"
 #include "storage/ProductionLogFile.h"

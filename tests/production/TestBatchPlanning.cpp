@@ -1,6 +1,6 @@
 #include "analysis/water/HydrationModel.h"
 #include "catalog/IngredientNameLocalizer.h"
-#include "core/ProductionRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "production/BatchPlanning.h"
 #include "support/Builders.h"
 #include "ui/common/MarkingTranslator.h"

@@ -2,8 +2,8 @@
 
 #include "analysis/eggs/EggPreparationSummary.h"
 #include "core/AppSettings.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QTest>
 

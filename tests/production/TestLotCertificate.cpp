@@ -1,6 +1,6 @@
 #include "production/LotCertificate.h"
 
-#include "core/ProductionRecord.h"
+#include "core/production/ProductionRecord.h"
 
 #include <QtTest>
 

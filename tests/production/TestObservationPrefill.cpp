@@ -1,5 +1,5 @@
-#include "core/BatchRecord.h"
-#include "core/ProductionRecord.h"
+#include "core/production/BatchRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "production/ObservationPrefill.h"
 
 #include <QtTest>

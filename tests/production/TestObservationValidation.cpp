@@ -1,4 +1,4 @@
-#include "core/ProductionProcessObservations.h"
+#include "core/production/ProductionProcessObservations.h"
 #include "production/ObservationValidation.h"
 
 #include <QtTest>

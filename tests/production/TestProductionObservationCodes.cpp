@@ -1,4 +1,4 @@
-#include "core/ProductionRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "production/ProductionObservationCodes.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "catalog/IngredientEditDiff.h"
 #include "catalog/IngredientRecognizer.h"
-#include "core/ProductionRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "platform/Clock.h"
 #include "platform/SaveFailure.h"
 #include "session/AppSession.h"

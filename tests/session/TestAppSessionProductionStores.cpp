@@ -1,5 +1,5 @@
-#include "core/BatchRecord.h"
-#include "core/ProductionRecord.h"
+#include "core/production/BatchRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "session/AppSession.h"
 #include "session/BackupRestoreService.h"
 #include "storage/BatchHistoryFile.h"

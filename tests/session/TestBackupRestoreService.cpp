@@ -1,5 +1,5 @@
-#include "core/BatchRecord.h"
-#include "core/ProductionRecord.h"
+#include "core/production/BatchRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "inventory/InventoryRecords.h"
 #include "platform/AppDataPaths.h"

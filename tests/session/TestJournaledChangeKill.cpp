@@ -23,7 +23,7 @@
 #include "support/FixtureFiles.h"
 #include "workbench/inventory/InventoryWorkbench.h"
 #include "workbench/prices/PriceIntelligenceWorkbench.h"
-#include "workbench/recipes/RecipeLabGuidedHost.h"
+#include "workbench/recipes/improvements/RecipeLabGuidedHost.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "workbench/settings/SettingsWorkbench.h"
 

@@ -1,4 +1,4 @@
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "session/AppSession.h"
 #include "session/ShowcaseStock.h"
 #include "storage/InventoryFile.h"

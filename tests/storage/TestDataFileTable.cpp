@@ -1,7 +1,7 @@
 #include "storage/DataFileTable.h"
 
-#include "core/BatchRecord.h"
-#include "core/ProductionRecord.h"
+#include "core/production/BatchRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "catalog/IngredientRecognizer.h"
 #include "session/AppSession.h"
 #include "storage/PersistenceManager.h"

@@ -4,7 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/DataFileRecovery.h"
 #include "core/Ingredient.h"
-#include "core/ProductionRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "storage/PersistenceManager.h"
 #include "storage/ProductionLogFile.h"
 #include "storage/RecipeFamilyFile.h"

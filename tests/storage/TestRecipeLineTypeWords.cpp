@@ -1,6 +1,6 @@
-#include "core/InventoryIngredientRow.h"
-#include "core/ProductionRecord.h"
 #include "core/RecipeFamily.h"
+#include "core/inventory/InventoryIngredientRow.h"
+#include "core/production/ProductionRecord.h"
 #include "production/BatchLabel.h"
 #include "storage/ProductionLogFile.h"
 #include "storage/RecipeExchangeFile.h"

@@ -7,13 +7,13 @@
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
-#include "core/ProductionRecord.h"
 #include "core/Recipe.h"
 #include "core/RecipeFamily.h"
 #include "core/RecipeImprovementAdvice.h"
 #include "core/RecipeLine.h"
 #include "core/RecipeVersionSnapshot.h"
+#include "core/inventory/InventoryIngredientRow.h"
+#include "core/production/ProductionRecord.h"
 
 #include <QList>
 #include <QMetaType>

@@ -3,8 +3,8 @@
 // Small catalog, items and workbooks for the inventory export and import tests.
 
 #include "core/RecipeLineType.h"
-#include "core/XlsxReader.h"
-#include "core/XlsxWriter.h"
+#include "core/xlsx/XlsxReader.h"
+#include "core/xlsx/XlsxWriter.h"
 #include "inventory/InventoryImport.h"
 #include "inventory/InventorySpreadsheets.h"
 #include "support/Builders.h"

@@ -5,8 +5,8 @@
 
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "optimizer/MutationSearch.h"
 #include "optimizer/OptimizationBaseline.h"
 #include "optimizer/OptimizationResult.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
-#include "core/InventoryItem.h"
+#include "core/inventory/InventoryIngredientRow.h"
+#include "core/inventory/InventoryItem.h"
 #include "session/AppSession.h"
 
 #include <QList>

@@ -7,8 +7,8 @@
 #include "analysis/reanalysis/BoilieWafterCandidate.h"
 #include "analysis/results/InsightConfig.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/XlsxReader.h"
+#include "core/xlsx/XlsxReader.h"
 
 #include <QString>
 #include <QStringList>

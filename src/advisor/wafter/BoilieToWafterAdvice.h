@@ -2,8 +2,8 @@
 
 #include "analysis/reanalysis/BoilieWafterCandidate.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/RecipeLineType.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QList>
 #include <QString>

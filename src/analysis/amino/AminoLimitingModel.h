@@ -4,7 +4,7 @@
 #include "analysis/amino/AminoModelTypes.h"
 #include "analysis/results/FreeAminoSignalResult.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/RecipeLine.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/catalogprep/PreservationWords.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/KeywordMatch.h"
 #include "core/RecipeLine.h"
 #include "core/SharedMemo.h"

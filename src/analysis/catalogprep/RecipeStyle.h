@@ -2,7 +2,7 @@
 
 #include "catalog/IngredientIntelligence.h"
 #include "core/BaitType.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QCoreApplication>
 #include <QList>

@@ -2,9 +2,9 @@
 
 #include "catalog/CanonicalIngredientKey.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/RecipeLine.h"
 #include "core/SharedMemo.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QStringList>
 

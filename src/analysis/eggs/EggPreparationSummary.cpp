@@ -5,12 +5,12 @@
 #include "analysis/eggs/EggSystem.h"
 #include "analysis/PhysicalAmount.h"
 #include "core/AppSettings.h"
-#include "core/BatchRecipeSnapshot.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/production/BatchRecipeSnapshot.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "core/RecipeVersion.h"
-#include "core/BatchRecord.h"
-#include "core/ProductionRecord.h"
+#include "core/production/BatchRecord.h"
+#include "core/production/ProductionRecord.h"
 
 #include <QCoreApplication>
 

@@ -9,7 +9,7 @@
 #include "analysis/catalogprep/RecipeLineClassification.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "core/SharedMemo.h"
 

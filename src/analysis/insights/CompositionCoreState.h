@@ -14,7 +14,7 @@
 #include "catalog/IngredientIntelligence.h"
 #include "core/BaitType.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 
 #include <QList>

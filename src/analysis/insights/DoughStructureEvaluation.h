@@ -5,7 +5,7 @@
 #include "catalog/IngredientIntelligence.h"
 #include "core/BaitType.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QList>
 #include <QMap>

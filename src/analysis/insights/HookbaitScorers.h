@@ -3,7 +3,7 @@
 #include "analysis/physics/BaitPhysics.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QList>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "core/BaitType.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/RecipeLine.h"
 
 #include <QJsonObject>

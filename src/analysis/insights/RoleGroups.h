@@ -3,7 +3,7 @@
 #include "analysis/insights/RoleGroupRules.h"
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QHash>
 #include <QList>

@@ -4,7 +4,7 @@
 #include "analysis/results/DoughStructureAssessment.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QList>
 #include <QString>

@@ -2,10 +2,10 @@
 
 #include "analysis/catalogprep/PreservationWords.h"
 #include "analysis/catalogprep/RecipeLineClassification.h"
-#include "core/BatchRecipeSnapshot.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/KeywordMatch.h"
+#include "core/inventory/InventoryIngredientRow.h"
+#include "core/production/BatchRecipeSnapshot.h"
 
 #include <QCoreApplication>
 

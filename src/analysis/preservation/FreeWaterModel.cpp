@@ -7,7 +7,7 @@
 #include "analysis/preservation/ShelfTrace.h"
 #include "analysis/results/InsightConfig.h"
 #include "core/AppSettings.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/KeywordMatch.h"
 #include "core/Recipe.h"
 

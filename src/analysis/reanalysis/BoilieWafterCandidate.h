@@ -4,7 +4,7 @@
 #include "analysis/results/HookbaitReleaseEvidence.h"
 #include "analysis/results/HookbaitTargetProfileResult.h"
 #include "analysis/results/HookbaitTimeModel.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QList>
 #include <QString>

@@ -15,7 +15,7 @@
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "core/AppSettings.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 
 #include <QCoreApplication>

@@ -3,11 +3,11 @@
 #include "analysis/AnalysisLog.h"
 #include "analysis/water/HydrationModel.h"
 #include "core/AppSettings.h"
-#include "core/BatchRecipeSnapshot.h"
+#include "core/production/BatchRecipeSnapshot.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
-#include "core/BatchRecord.h"
-#include "core/ProductionFrozenSnapshot.h"
+#include "core/inventory/InventoryIngredientRow.h"
+#include "core/production/BatchRecord.h"
+#include "core/production/ProductionFrozenSnapshot.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "analysis/PhysicalAmount.h"
 #include "analysis/catalogprep/AnalysisLines.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 
 QString dryMassLineKey(const RecipeLine &line, const QList<InventoryIngredientRow> &inventoryRows,

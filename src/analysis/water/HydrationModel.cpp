@@ -9,9 +9,9 @@
 #include "catalog/IngredientIntelligenceLookup.h"
 #include "core/AppSettings.h"
 #include "core/BaitType.h"
-#include "core/BatchRecipeSnapshot.h"
+#include "core/production/BatchRecipeSnapshot.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 #include "analysis/PhysicalAmount.h"
 #include "analysis/catalogprep/RecipeLineClassification.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "workbench/settings/SettingsWorkbench.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "support/WelcomeSettings.h"
 
 #include <QList>

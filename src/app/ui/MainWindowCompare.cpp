@@ -5,7 +5,7 @@
 #include "storage/PersistenceManager.h"
 #include "workbench/compare/CompareWorkbench.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/recipes/RecipeSnapshots.h"
+#include "workbench/recipes/families/RecipeSnapshots.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QTabWidget>

@@ -12,7 +12,7 @@
 #include "workbench/insights/optimization/InsightsOptimizationPreview.h"
 #include "ui/common/ToastWidget.h"
 #include "workbench/insights/InsightsWorkbench.h"
-#include "workbench/recipes/RecipeSnapshots.h"
+#include "workbench/recipes/families/RecipeSnapshots.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "ui/PlainMessageBox.h"
 

@@ -12,8 +12,8 @@
 #include "storage/PendingRestoreMarker.h"
 #include "storage/PersistenceManager.h"
 #include "ui/catalog/CatalogInventoryLink.h"
-#include "ui/common/SteadyTabWidget.h"
-#include "ui/common/TabPageParent.h"
+#include "ui/common/tabs/SteadyTabWidget.h"
+#include "ui/common/tabs/TabPageParent.h"
 #include "workbench/inventory/InventoryWorkbench.h"
 
 #include <QFile>

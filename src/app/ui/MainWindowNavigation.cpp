@@ -15,7 +15,7 @@
 #include "ui/recipes/RecipesTab.h"
 #include "ui/catalog/CatalogInventoryLink.h"
 #include "ui/catalog/CatalogTab.h"
-#include "ui/common/TabCrossfade.h"
+#include "ui/common/tabs/TabCrossfade.h"
 #include "ui/settings/SettingsTab.h"
 #include "workbench/insights/InsightsWorkbench.h"
 #include "workbench/recipes/RecipeWorkbench.h"

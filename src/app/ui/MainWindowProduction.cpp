@@ -18,7 +18,7 @@
 #include "session/AppSession.h"
 #include "session/SessionBatchInventory.h"
 #include "storage/PersistenceManager.h"
-#include "ui/common/ManagedFileDialogs.h"
+#include "ui/common/files/ManagedFileDialogs.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/batches/BatchesWorkbench.h"

@@ -2,7 +2,7 @@
 #include "platform/WorkProgress.h"
 
 #include "support/DataSafetyTexts.h"
-#include "ui/common/ManagedFileDialogs.h"
+#include "ui/common/files/ManagedFileDialogs.h"
 #include "ui/help/QuickStartDialog.h"
 #include "ui/help/SupportPackageDialog.h"
 #include "ui/help/WelcomeDialog.h"

@@ -3,8 +3,8 @@
 #include "support/DataHealthChecker.h"
 #include "support/DataSafety.h"
 #include "support/WelcomeSettings.h"
-#include "ui/common/ManagedExportDialog.h"
 #include "ui/common/StandardMessages.h"
+#include "ui/common/files/ManagedExportDialog.h"
 
 #include <QString>
 #include <QUrl>

@@ -4,8 +4,8 @@
 #include "ui/insightstab/InsightsTab.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/compare/CompareWorkbench.h"
-#include "workbench/recipes/RecipeSnapshots.h"
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/families/RecipeSnapshots.h"
 
 #include <QPushButton>
 #include <QTabWidget>

@@ -5,7 +5,7 @@
 #include "platform/DataFileRecovery.h"
 #include "app/ui/UiTranslator.h"
 #include "ui/common/ActionAvailability.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 #include "ui/PlainMessageBox.h"
 
 #include <QApplication>

@@ -19,7 +19,7 @@
 #include "analysis/functional/IngredientFunctionalKnowledge.h"
 #include "session/AppSession.h"
 #include "support/LocalDataSafetyServices.h"
-#include "ui/common/UnfocusedWheelGuard.h"
+#include "ui/common/keyboard/UnfocusedWheelGuard.h"
 #include "platform/AppDataPaths.h"
 #include "app/DataFolderLock.h"
 #include "storage/DataFileTable.h"

@@ -7,7 +7,7 @@
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/PropertyContribution.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 
 #include <QSet>

@@ -13,7 +13,7 @@
 #include "analysis/metrics/ScorePresentation.h"
 #include "catalog/IngredientIdentity.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 
 #include <QSet>

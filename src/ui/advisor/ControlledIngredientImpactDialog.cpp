@@ -5,8 +5,8 @@
 #include "analysis/results/RecipePerformanceBreakdown.h"
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
-#include "ui/common/ManagedFileDialogs.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/files/ManagedFileDialogs.h"
+#include "ui/common/theme/StyleManager.h"
 #include "ui/PlainMessageBox.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "ui/catalog/IngredientDetailSections.h"
 #include "ui/common/ScrollBarFader.h"
-#include "ui/common/TabPageParent.h"
-#include "ui/common/TintedIcon.h"
+#include "ui/common/tabs/TabPageParent.h"
+#include "ui/common/theme/TintedIcon.h"
 
 #include <QApplication>
 #include <QEvent>

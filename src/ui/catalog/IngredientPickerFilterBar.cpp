@@ -2,7 +2,7 @@
 
 #include "ui/catalog/CategoryFilterCombos.h"
 #include "ui/catalog/IngredientTagFilterButton.h"
-#include "ui/common/FullTextComboBox.h"
+#include "ui/common/combos/FullTextComboBox.h"
 #include "ui/PlainToolTip.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "RichTextDelegate.h"
 
 #include "models/IngredientTableModel.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 
 #include <QApplication>
 #include <QPainter>

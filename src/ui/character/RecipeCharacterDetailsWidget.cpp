@@ -3,8 +3,8 @@
 #include "analysis/character/RecipeCharacterTexts.h"
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
-#include "ui/common/UiScale.h"
 #include "ui/common/WrappedLabel.h"
+#include "ui/common/theme/UiScale.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
 #include "ui/PlainToolTip.h"
-#include "ui/common/UiScale.h"
+#include "ui/common/theme/UiScale.h"
 #include "ui/common/WrappedLabel.h"
 
 #include <QEvent>

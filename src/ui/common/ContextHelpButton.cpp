@@ -1,6 +1,6 @@
 #include "ContextHelpButton.h"
 
-#include "ui/common/FocusReturnTarget.h"
+#include "ui/common/keyboard/FocusReturnTarget.h"
 #include "ui/common/HelpContent.h"
 #include "ui/PlainToolTip.h"
 

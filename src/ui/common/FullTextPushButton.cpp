@@ -1,6 +1,6 @@
 #include "FullTextPushButton.h"
 
-#include "ui/common/FullTextToolTip.h"
+#include "ui/common/combos/FullTextToolTip.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

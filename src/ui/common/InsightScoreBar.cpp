@@ -1,7 +1,7 @@
 #include "InsightScoreBar.h"
 
 #include "ui/PlainToolTip.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/common/WrappedLabel.h"
 

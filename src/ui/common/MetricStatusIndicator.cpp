@@ -1,8 +1,8 @@
 #include "MetricStatusIndicator.h"
 
 #include "ui/PlainToolTip.h"
-#include "ui/common/ReadableColour.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/ReadableColour.h"
+#include "ui/common/theme/StyleManager.h"
 #include "ui/common/WrappedLabel.h"
 #include "core/DisplayNumber.h"
 

@@ -1,9 +1,9 @@
 #include "ScrollableInsightCard.h"
 
 #include "ui/common/ScrollBarFader.h"
-#include "ui/common/TintedIcon.h"
-#include "ui/common/UiScale.h"
 #include "ui/common/WrappedLabel.h"
+#include "ui/common/theme/TintedIcon.h"
+#include "ui/common/theme/UiScale.h"
 
 #include <QApplication>
 #include <QEvent>

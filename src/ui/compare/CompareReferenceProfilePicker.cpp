@@ -1,6 +1,6 @@
 #include "ui/compare/CompareReferenceProfilePicker.h"
 
-#include "ui/common/ContentsLengthComboBox.h"
+#include "ui/common/combos/ContentsLengthComboBox.h"
 #include "reference/ReferenceProfileSet.h"
 #include "ui/PlainToolTip.h"
 

@@ -1,9 +1,9 @@
 #include "ui/compare/HookbaitCompareSummaryWidget.h"
 
 #include "compare/HookbaitCompareSides.h"
-#include "ui/common/StyleManager.h"
-#include "ui/common/UiScale.h"
 #include "ui/common/WrappedLabel.h"
+#include "ui/common/theme/StyleManager.h"
+#include "ui/common/theme/UiScale.h"
 
 #include <QEvent>
 #include <QFrame>

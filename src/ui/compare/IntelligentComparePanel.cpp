@@ -1,7 +1,7 @@
 #include "ui/compare/IntelligentComparePanel.h"
 
 #include "ui/common/PaneScrollArea.h"
-#include "ui/common/ContentsLengthComboBox.h"
+#include "ui/common/combos/ContentsLengthComboBox.h"
 #include "compare/CompareLog.h"
 #include "core/Vocabulary.h"
 #include "ui/compare/CompareReferenceProfilePicker.h"

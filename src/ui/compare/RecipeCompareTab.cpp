@@ -1,16 +1,16 @@
 #include "ui/compare/RecipeCompareTab.h"
 
 #include "ui/common/PaneScrollArea.h"
-#include "ui/common/ContentsLengthComboBox.h"
-#include "ui/common/FullTextComboBox.h"
+#include "ui/common/combos/ContentsLengthComboBox.h"
+#include "ui/common/combos/FullTextComboBox.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "ui/compare/HookbaitCompareSummaryWidget.h"
 #include "ui/compare/IntelligentComparePanel.h"
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
-#include "ui/common/StyleManager.h"
-#include "ui/common/TabInfoButton.h"
-#include "ui/common/TintedIcon.h"
+#include "ui/common/theme/StyleManager.h"
+#include "ui/common/tabs/TabInfoButton.h"
+#include "ui/common/theme/TintedIcon.h"
 #include "ui/common/WrappedLabel.h"
 
 #include <QApplication>

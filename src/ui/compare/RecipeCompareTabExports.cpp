@@ -2,7 +2,7 @@
 
 #include "compare/RecipeCompareExports.h"
 #include "platform/AppDataPaths.h"
-#include "ui/common/ManagedFileDialogs.h"
+#include "ui/common/files/ManagedFileDialogs.h"
 
 #include <QApplication>
 #include <QClipboard>

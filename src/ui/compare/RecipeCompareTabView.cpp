@@ -3,7 +3,7 @@
 #include "ui/PlainToolTip.h"
 #include "ui/compare/HookbaitCompareSummaryWidget.h"
 #include "ui/common/InfoPanel.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 #include "ui/explain/RecipeExplainabilityCompareDialog.h"
 #include "ui/explain/RecipePerformanceBreakdownDialog.h"
 

@@ -2,8 +2,8 @@
 
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
-#include "ui/common/TintedIcon.h"
-#include "ui/common/UiScale.h"
+#include "ui/common/theme/TintedIcon.h"
+#include "ui/common/theme/UiScale.h"
 #include "ui/explain/ContextualHelp.h"
 
 #include <QBoxLayout>

@@ -2,9 +2,9 @@
 
 #include "presentation/diagnosis/DiagnosisCardText.h"
 #include "ui/PlainToolTip.h"
-#include "ui/common/StyleManager.h"
-#include "ui/common/TintedIcon.h"
-#include "ui/common/UiScale.h"
+#include "ui/common/theme/StyleManager.h"
+#include "ui/common/theme/TintedIcon.h"
+#include "ui/common/theme/UiScale.h"
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/explain/ContextualHelp.h"
 #include "ui/explain/MetricEvidenceCompactAffordance.h"

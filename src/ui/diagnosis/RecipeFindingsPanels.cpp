@@ -1,9 +1,9 @@
 #include "RecipeFindingsPanels.h"
 
 #include "ui/PlainToolTip.h"
-#include "ui/common/StyleManager.h"
-#include "ui/common/TintedIcon.h"
-#include "ui/common/UiScale.h"
+#include "ui/common/theme/StyleManager.h"
+#include "ui/common/theme/TintedIcon.h"
+#include "ui/common/theme/UiScale.h"
 #include "ui/diagnosis/FindingsPanelParts.h"
 #include "ui/explain/ContextualHelp.h"
 

@@ -3,7 +3,7 @@
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
 #include "ui/PlainToolTip.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 #include "ui/common/WrappedLabel.h"
 
 #include <QEvent>

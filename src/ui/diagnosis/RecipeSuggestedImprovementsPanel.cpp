@@ -1,7 +1,7 @@
 #include "RecipeFindingsPanels.h"
 
 #include "ui/PlainToolTip.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 #include "ui/diagnosis/FindingsPanelParts.h"
 #include "ui/explain/ContextualHelp.h"
 

@@ -1,7 +1,7 @@
 #include "ui/explain/ContextualHelp.h"
 
 #include "ui/PlainToolTip.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

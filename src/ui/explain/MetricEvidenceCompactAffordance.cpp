@@ -1,8 +1,8 @@
 #include "ui/explain/MetricEvidenceCompactAffordance.h"
 
-#include "ui/common/StyleManager.h"
-#include "ui/common/UiScale.h"
 #include "ui/common/WrappedLabel.h"
+#include "ui/common/theme/StyleManager.h"
+#include "ui/common/theme/UiScale.h"
 #include "ui/explain/ContextualHelp.h"
 #include "ui/explain/InsightsCardDetailsDialog.h"
 

@@ -5,7 +5,7 @@
 #include "presentation/explainabilitytexts/RecipeExplainabilityText.h"
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
-#include "ui/common/ManagedFileDialogs.h"
+#include "ui/common/files/ManagedFileDialogs.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 
 #include "analysis/hookbait/HookbaitTargetBand.h"
 #include "core/BaitType.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/insights/HookbaitCardRoutines.h"
 #include "ui/common/WrappedLabel.h"

@@ -1,6 +1,6 @@
 #include "ui/insights/HookbaitTargetProfileCard.h"
 
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 #include "ui/insights/HookbaitCardRoutines.h"
 #include "ui/insights/HookbaitTargetBandWidget.h"
 #include "ui/common/WrappedLabel.h"

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/DisplayLanguage.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
 #include "core/ReferenceProfileSelection.h"
 #include "advisor/ControlledImpact.h"
 #include "advisor/RecipeCoach.h"
 #include "analysis/character/RecipeCharacterDescription.h"
-#include "ui/common/FocusReturnTarget.h"
+#include "ui/common/keyboard/FocusReturnTarget.h"
 #include "ui/insightstab/InsightsGridWidgets.h"
 #include "workbench/insights/InsightsDisplayState.h"
 

@@ -10,7 +10,7 @@
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/common/OptimizationProgressButton.h"
 #include "ui/PlainToolTip.h"
-#include "ui/common/UiScale.h"
+#include "ui/common/theme/UiScale.h"
 #include "ui/common/WrappedLabel.h"
 #include "ui/diagnosis/RecipeScoreContextWidget.h"
 #include "ui/explain/MetricEvidenceCompactAffordance.h"

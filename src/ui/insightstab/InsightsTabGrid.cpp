@@ -4,8 +4,8 @@
 #include "ui/insightstab/InsightsTab.h"
 
 #include "ui/character/RecipeCharacterDetailsWidget.h"
-#include "ui/common/TabOrderRun.h"
-#include "ui/common/UiScale.h"
+#include "ui/common/keyboard/TabOrderRun.h"
+#include "ui/common/theme/UiScale.h"
 #include "ui/common/WrappedLabel.h"
 #include "ui/explain/ContextualHelp.h"
 #include "ui/insights/BoilieWafterCandidateSection.h"

@@ -6,7 +6,7 @@
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
 #include "ui/PlainToolTip.h"
-#include "ui/common/UiScale.h"
+#include "ui/common/theme/UiScale.h"
 #include "workbench/insights/optimization/InsightsOptimizationPreview.h"
 #include "workbench/insights/optimization/OptimizationCharacterPreview.h"
 

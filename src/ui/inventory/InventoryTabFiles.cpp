@@ -6,7 +6,7 @@
 
 #include "platform/AppDataPaths.h"
 #include "ui/catalog/ReferenceAssignmentImportReviewDialog.h"
-#include "ui/common/ManagedFileDialogs.h"
+#include "ui/common/files/ManagedFileDialogs.h"
 #include "ui/common/ToastWidget.h"
 #include "workbench/inventory/InventoryWorkbench.h"
 #include "ui/PlainMessageBox.h"

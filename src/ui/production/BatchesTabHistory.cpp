@@ -2,7 +2,7 @@
 
 #include "core/Vocabulary.h"
 #include "platform/AppDataPaths.h"
-#include "ui/common/ManagedFileDialogs.h"
+#include "ui/common/files/ManagedFileDialogs.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/common/UiEmptyStateContent.h"

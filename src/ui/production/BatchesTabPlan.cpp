@@ -3,7 +3,7 @@
 #include "core/DisplayNumber.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/PlainToolTip.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 #include "ui/production/BatchesTabTables.h"
 #include "workbench/batches/BatchesWorkbench.h"
 

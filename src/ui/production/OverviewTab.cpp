@@ -4,9 +4,9 @@
 #include "ui/common/PaneScrollArea.h"
 #include "ui/common/DateField.h"
 #include "ui/common/InfoPanel.h"
-#include "ui/common/TabInfoButton.h"
-#include "ui/common/TintedIcon.h"
-#include "ui/common/UiScale.h"
+#include "ui/common/tabs/TabInfoButton.h"
+#include "ui/common/theme/TintedIcon.h"
+#include "ui/common/theme/UiScale.h"
 #include "workbench/production/ProductionWorkbench.h"
 
 #include <QDateEdit>

@@ -1,6 +1,6 @@
 #include "ui/production/ProductionEvidenceDetailDialog.h"
 
-#include "core/ProductionRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "production/ProductionEvidenceText.h"
 
 #include <QDialogButtonBox>

@@ -3,7 +3,7 @@
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
 #include "production/ProductionLog.h"
-#include "ui/common/ManagedFileDialogs.h"
+#include "ui/common/files/ManagedFileDialogs.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

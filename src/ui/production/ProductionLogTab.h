@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ProductionProcessObservations.h"
-#include "core/ProductionRecord.h"
+#include "core/production/ProductionProcessObservations.h"
+#include "core/production/ProductionRecord.h"
 #include "production/LabelBranding.h"
 #include "production/LotCertificate.h"
 #include "production/ProductionLogView.h"

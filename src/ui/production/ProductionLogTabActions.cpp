@@ -8,7 +8,7 @@
 #include "ui/production/ProductionIntelligenceDialog.h"
 #include "ui/production/ProductionLogTableModel.h"
 #include "ui/production/ProductionObservationDialog.h"
-#include "ui/common/ManagedFileDialogs.h"
+#include "ui/common/files/ManagedFileDialogs.h"
 #include "ui/explain/FunctionalSystemEvidenceDialog.h"
 #include "ui/explain/RecipeExplainabilityReportDialog.h"
 #include "ui/common/ToastWidget.h"

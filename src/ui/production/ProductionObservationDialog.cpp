@@ -2,7 +2,7 @@
 
 #include "production/ProductionObservationCodes.h"
 #include "production/ProductionLog.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/PlainMessageBox.h"
 

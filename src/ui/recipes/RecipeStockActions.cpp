@@ -4,13 +4,13 @@
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/ToastWidget.h"
-#include "ui/recipes/RecipeIngredientPicker.h"
-#include "ui/recipes/RecipesEditorPanel.h"
-#include "ui/recipes/RecipesTabPrompts.h"
-#include "ui/recipes/StockIngredientDialog.h"
-#include "workbench/recipes/RecipeInventoryLink.h"
-#include "workbench/recipes/RecipeVersionInventory.h"
+#include "ui/recipes/editor/RecipesEditorPanel.h"
+#include "ui/recipes/picker/RecipeIngredientPicker.h"
+#include "ui/recipes/picker/StockIngredientDialog.h"
+#include "ui/recipes/shared/RecipesTabPrompts.h"
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/inventory/RecipeInventoryLink.h"
+#include "workbench/recipes/inventory/RecipeVersionInventory.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

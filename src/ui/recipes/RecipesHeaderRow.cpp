@@ -1,11 +1,11 @@
 #include "ui/recipes/RecipesHeaderRow.h"
 
 #include "ui/common/InfoPanel.h"
-#include "ui/common/StyleManager.h"
-#include "ui/common/TabInfoButton.h"
-#include "ui/common/UiScale.h"
-#include "ui/recipes/RecipesTabWidgetParts.h"
-#include "workbench/recipes/RecipeWorkspace.h"
+#include "ui/common/tabs/TabInfoButton.h"
+#include "ui/common/theme/StyleManager.h"
+#include "ui/common/theme/UiScale.h"
+#include "ui/recipes/shared/RecipesTabWidgetParts.h"
+#include "workbench/recipes/families/RecipeWorkspace.h"
 
 #include <QAction>
 #include <QButtonGroup>

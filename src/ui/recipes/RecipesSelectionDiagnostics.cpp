@@ -4,8 +4,8 @@
 #include "platform/DiagnosticSwitches.h"
 #include "platform/GuiFreezeAudit.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/recipes/RecipeFamilyRows.h"
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/families/RecipeFamilyRows.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "workbench/recipes/RecipeCalculationStamps.h"
-#include "workbench/recipes/RecipeLabGuidedHost.h"
+#include "workbench/recipes/improvements/RecipeLabGuidedHost.h"
+#include "workbench/recipes/inventory/RecipeCalculationStamps.h"
 
-#include "ui/recipes/RecipesEditorPanel.h"
+#include "ui/recipes/editor/RecipesEditorPanel.h"
 #include "ui/common/ToastWidget.h"
-#include "workbench/recipes/RecipeInventoryLink.h"
+#include "workbench/recipes/inventory/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QTableWidget>

@@ -1,7 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "ui/recipes/RecipesAnalysisPane.h"
-#include "ui/recipes/RecipeDiagnosticsStrip.h"
+#include "ui/recipes/cards/RecipesAnalysisPane.h"
+#include "ui/recipes/cards/RecipeDiagnosticsStrip.h"
 
 #include "ui/common/ActionAvailability.h"
 #include "workbench/recipes/RecipeWorkbench.h"

@@ -1,16 +1,16 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "ui/recipes/RecipeStatusLines.h"
+#include "ui/recipes/cards/RecipeStatusLines.h"
 
 #include "ui/common/ScrollableInsightCard.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
-#include "ui/recipes/RecipeAnalysisBodyScroll.h"
-#include "ui/recipes/RecipeBatchPanel.h"
-#include "ui/recipes/RecipeDiagnosticsStrip.h"
-#include "ui/recipes/RecipeImprovementBar.h"
-#include "ui/recipes/RecipeInformationPanel.h"
-#include "ui/recipes/RecipesAnalysisPane.h"
-#include "ui/recipes/RecipesEditorPanel.h"
+#include "ui/recipes/cards/RecipeAnalysisBodyScroll.h"
+#include "ui/recipes/cards/RecipeDiagnosticsStrip.h"
+#include "ui/recipes/cards/RecipeInformationPanel.h"
+#include "ui/recipes/cards/RecipesAnalysisPane.h"
+#include "ui/recipes/editor/RecipesEditorPanel.h"
+#include "ui/recipes/improvements/RecipeImprovementBar.h"
+#include "ui/recipes/water/RecipeBatchPanel.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QPushButton>

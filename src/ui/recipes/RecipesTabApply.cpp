@@ -1,6 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "ui/recipes/RecipeSideCards.h"
+#include "ui/recipes/cards/RecipeSideCards.h"
 
 #include "workbench/recipes/RecipeWorkbench.h"
 

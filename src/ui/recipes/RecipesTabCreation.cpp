@@ -1,16 +1,16 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "ui/recipes/RecipeFamilyLifecycle.h"
+#include "ui/recipes/navigation/RecipeFamilyLifecycle.h"
 
-#include "ui/recipes/RecipesNavigationPanel.h"
+#include "ui/recipes/navigation/RecipesNavigationPanel.h"
 
 #include "core/RecipeUsagePurpose.h"
 #include "platform/Clock.h"
 #include "ui/UiLog.h"
 #include "ui/common/ToastWidget.h"
-#include "workbench/recipes/RecipeCalculationStamps.h"
-#include "workbench/recipes/RecipeLabGuidedHost.h"
-#include "workbench/recipes/RecipeInventoryLink.h"
+#include "workbench/recipes/inventory/RecipeCalculationStamps.h"
+#include "workbench/recipes/improvements/RecipeLabGuidedHost.h"
+#include "workbench/recipes/inventory/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QSet>

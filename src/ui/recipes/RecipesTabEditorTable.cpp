@@ -1,18 +1,18 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "ui/recipes/RecipeStatusLines.h"
+#include "ui/recipes/cards/RecipeStatusLines.h"
 
-#include "ui/recipes/RecipeEffectColumn.h"
+#include "ui/recipes/editor/RecipeEffectColumn.h"
 
-#include "ui/recipes/RecipeSideCards.h"
+#include "ui/recipes/cards/RecipeSideCards.h"
 
-#include "ui/recipes/RecipesEditorPanel.h"
-#include "ui/recipes/RecipeAmountKeys.h"
-#include "ui/common/StyleManager.h"
+#include "ui/recipes/editor/RecipesEditorPanel.h"
+#include "ui/recipes/editor/RecipeAmountKeys.h"
+#include "ui/common/theme/StyleManager.h"
 #include "models/RecipeLinesModel.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
-#include "workbench/recipes/RecipeFigures.h"
-#include "workbench/recipes/RecipeKnowledgeContext.h"
+#include "workbench/recipes/figures/RecipeFigures.h"
+#include "workbench/recipes/display/RecipeKnowledgeContext.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QTableView>

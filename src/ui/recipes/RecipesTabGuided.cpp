@@ -1,12 +1,12 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "ui/recipes/RecipesNavigationPanel.h"
+#include "ui/recipes/navigation/RecipesNavigationPanel.h"
 
 #include "ui/guided/GuidedBuilderDialog.h"
 #include "ui/common/InfoPanel.h"
-#include "ui/common/UiScale.h"
+#include "ui/common/theme/UiScale.h"
 #include "workbench/guided/GuidedBuilderWorkbench.h"
-#include "workbench/recipes/RecipeLabGuidedHost.h"
+#include "workbench/recipes/improvements/RecipeLabGuidedHost.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QTableWidget>

@@ -1,10 +1,10 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "ui/recipes/RecipeSideCards.h"
 #include "ui/recipes/RecipeStockActions.h"
+#include "ui/recipes/cards/RecipeSideCards.h"
 
-#include "ui/recipes/RecipesEditorPanel.h"
-#include "ui/recipes/RecipesNavigationPanel.h"
+#include "ui/recipes/editor/RecipesEditorPanel.h"
+#include "ui/recipes/navigation/RecipesNavigationPanel.h"
 
 #include "analysis/character/RecipeCharacterCache.h"
 #include "catalog/CanonicalIngredientKey.h"
@@ -13,10 +13,10 @@
 #include "inventory/InventoryLineChanges.h"
 #include "platform/Clock.h"
 #include "ui/common/ToastWidget.h"
-#include "ui/recipes/RecipeIngredientPicker.h"
-#include "workbench/recipes/RecipeCharacterSource.h"
-#include "workbench/recipes/RecipeCalculationStamps.h"
-#include "workbench/recipes/RecipeInventoryLink.h"
+#include "ui/recipes/picker/RecipeIngredientPicker.h"
+#include "workbench/recipes/display/RecipeCharacterSource.h"
+#include "workbench/recipes/inventory/RecipeCalculationStamps.h"
+#include "workbench/recipes/inventory/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "core/Vocabulary.h"
 

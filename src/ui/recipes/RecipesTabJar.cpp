@@ -1,6 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "ui/recipes/RecipeLiquidJar.h"
+#include "ui/recipes/water/RecipeLiquidJar.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 void RecipesTab::openLiquidJarDialog()

@@ -1,7 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "catalog/IngredientNameLocalizer.h"
-#include "ui/recipes/RecipeIngredientPicker.h"
+#include "ui/recipes/picker/RecipeIngredientPicker.h"
 
 // The picker searches and fills itself; the tab hands it the workspace shown.
 

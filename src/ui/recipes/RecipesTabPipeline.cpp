@@ -1,20 +1,20 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "ui/recipes/RecipeStatusLines.h"
+#include "ui/recipes/cards/RecipeStatusLines.h"
 
-#include "ui/recipes/RecipeLiquidJar.h"
+#include "ui/recipes/water/RecipeLiquidJar.h"
 
-#include "ui/recipes/RecipeEffectColumn.h"
-#include "ui/recipes/RecipeImprovementBar.h"
+#include "ui/recipes/editor/RecipeEffectColumn.h"
+#include "ui/recipes/improvements/RecipeImprovementBar.h"
 
-#include "ui/recipes/RecipeSideCards.h"
+#include "ui/recipes/cards/RecipeSideCards.h"
 
-#include "ui/recipes/RecipesAnalysisPane.h"
-#include "ui/recipes/RecipesEditorPanel.h"
-#include "ui/recipes/RecipeBatchPanel.h"
+#include "ui/recipes/cards/RecipesAnalysisPane.h"
+#include "ui/recipes/editor/RecipesEditorPanel.h"
+#include "ui/recipes/water/RecipeBatchPanel.h"
 
-#include "ui/recipes/RecipeDiagnosticsStrip.h"
-#include "ui/recipes/RecipeInformationPanel.h"
+#include "ui/recipes/cards/RecipeDiagnosticsStrip.h"
+#include "ui/recipes/cards/RecipeInformationPanel.h"
 
 #include "core/CurrencyFormat.h"
 
@@ -32,10 +32,10 @@
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/diagnosis/RecipeFindingsPanels.h"
-#include "ui/recipes/RecipeScoreColumn.h"
-#include "workbench/recipes/RecipeBatchTotals.h"
-#include "workbench/recipes/RecipeFigures.h"
-#include "workbench/recipes/RecipeInventoryLink.h"
+#include "ui/recipes/editor/RecipeScoreColumn.h"
+#include "workbench/recipes/figures/RecipeBatchTotals.h"
+#include "workbench/recipes/figures/RecipeFigures.h"
+#include "workbench/recipes/inventory/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QLabel>

@@ -1,18 +1,18 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "ui/recipes/RecipeEffectColumn.h"
-#include "ui/recipes/RecipeImprovementBar.h"
-#include "ui/recipes/RecipeSideCards.h"
-#include "ui/recipes/RecipeStatusLines.h"
-#include "ui/recipes/RecipesAnalysisPane.h"
-#include "ui/recipes/RecipesNavigationPanel.h"
+#include "ui/recipes/cards/RecipeSideCards.h"
+#include "ui/recipes/cards/RecipeStatusLines.h"
+#include "ui/recipes/cards/RecipesAnalysisPane.h"
+#include "ui/recipes/editor/RecipeEffectColumn.h"
+#include "ui/recipes/improvements/RecipeImprovementBar.h"
+#include "ui/recipes/navigation/RecipesNavigationPanel.h"
 
 #include "core/AppSettings.h"
 #include "ui/diagnosis/RecipeFindingsPanels.h"
-#include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
-#include "ui/recipes/HookbaitSetupWidget.h"
+#include "ui/recipes/hookbait/HookbaitPerformanceSummaryWidget.h"
+#include "ui/recipes/hookbait/HookbaitSetupWidget.h"
 #include "ui/UiLog.h"
-#include "workbench/recipes/RecipeEditRefresh.h"
+#include "workbench/recipes/display/RecipeEditRefresh.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QTableWidget>

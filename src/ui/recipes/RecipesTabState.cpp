@@ -1,14 +1,14 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "workbench/recipes/RecipeCalculationStamps.h"
+#include "workbench/recipes/inventory/RecipeCalculationStamps.h"
 
-#include "ui/recipes/RecipesNavigationPanel.h"
+#include "ui/recipes/navigation/RecipesNavigationPanel.h"
 
 #include "core/AppSettings.h"
 #include "core/RecipeUsagePurpose.h"
-#include "workbench/recipes/RecipeInventoryLink.h"
-#include "workbench/recipes/RecipeLabGuidedHost.h"
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/improvements/RecipeLabGuidedHost.h"
+#include "workbench/recipes/inventory/RecipeInventoryLink.h"
 
 #include <QTableWidget>
 

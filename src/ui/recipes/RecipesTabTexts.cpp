@@ -1,27 +1,27 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "ui/PlainToolTip.h"
-#include "ui/recipes/RecipeEffectColumn.h"
-#include "ui/recipes/RecipeImprovementBar.h"
-#include "ui/recipes/RecipesAnalysisPane.h"
-#include "ui/recipes/RecipesEditorPanel.h"
-#include "ui/recipes/RecipesNavigationPanel.h"
+#include "ui/recipes/cards/RecipesAnalysisPane.h"
+#include "ui/recipes/editor/RecipeEffectColumn.h"
+#include "ui/recipes/editor/RecipesEditorPanel.h"
+#include "ui/recipes/improvements/RecipeImprovementBar.h"
+#include "ui/recipes/navigation/RecipesNavigationPanel.h"
 
-#include "ui/recipes/RecipeBatchPanel.h"
+#include "ui/recipes/water/RecipeBatchPanel.h"
 
-#include "ui/recipes/RecipeDiagnosticsStrip.h"
-#include "ui/recipes/RecipeInformationPanel.h"
+#include "ui/recipes/cards/RecipeDiagnosticsStrip.h"
+#include "ui/recipes/cards/RecipeInformationPanel.h"
 
 #include "presentation/metricexplanations/MetricExplanationVocabulary.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ActionAvailability.h"
-#include "ui/common/TabInfoButton.h"
-#include "ui/common/TintedIcon.h"
+#include "ui/common/tabs/TabInfoButton.h"
+#include "ui/common/theme/TintedIcon.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
-#include "ui/recipes/RecipeEggSourceWidget.h"
-#include "ui/recipes/RecipeHydrationControls.h"
+#include "ui/recipes/water/RecipeEggSourceWidget.h"
+#include "ui/recipes/water/RecipeHydrationControls.h"
 #include "ui/recipes/RecipesHeaderRow.h"
-#include "ui/recipes/RecipeIngredientPicker.h"
+#include "ui/recipes/picker/RecipeIngredientPicker.h"
 
 #include <QCoreApplication>
 #include <QEvent>

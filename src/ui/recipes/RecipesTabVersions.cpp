@@ -1,8 +1,8 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "ui/recipes/RecipeFamilyLifecycle.h"
-#include "ui/recipes/RecipesEditorPanel.h"
-#include "ui/recipes/RecipesNavigationPanel.h"
+#include "ui/recipes/editor/RecipesEditorPanel.h"
+#include "ui/recipes/navigation/RecipeFamilyLifecycle.h"
+#include "ui/recipes/navigation/RecipesNavigationPanel.h"
 
 // ---------------------------------------------------------------------------
 // The family life cycle's wiring

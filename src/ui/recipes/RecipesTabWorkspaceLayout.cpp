@@ -2,20 +2,20 @@
 
 #include "ui/recipes/RecipeStockActions.h"
 
-#include "ui/recipes/RecipesAnalysisPane.h"
-#include "ui/recipes/RecipesEditorPanel.h"
-#include "ui/recipes/RecipesNavigationPanel.h"
+#include "ui/recipes/cards/RecipesAnalysisPane.h"
+#include "ui/recipes/editor/RecipesEditorPanel.h"
+#include "ui/recipes/navigation/RecipesNavigationPanel.h"
 
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ScrollableInsightCard.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
-#include "ui/recipes/HookbaitSetupWidget.h"
-#include "ui/recipes/RecipeEggSourceWidget.h"
-#include "ui/recipes/RecipeAnalysisBodyScroll.h"
-#include "ui/recipes/RecipesWorkspaceController.h"
-#include "ui/recipes/RecipesWorkspaceSplit.h"
+#include "ui/recipes/hookbait/HookbaitSetupWidget.h"
+#include "ui/recipes/water/RecipeEggSourceWidget.h"
+#include "ui/recipes/cards/RecipeAnalysisBodyScroll.h"
+#include "ui/recipes/workspaces/RecipesWorkspaceController.h"
+#include "ui/recipes/workspaces/RecipesWorkspaceSplit.h"
 #include "ui/recipes/RecipesHeaderRow.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 

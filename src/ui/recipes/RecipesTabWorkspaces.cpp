@@ -2,28 +2,28 @@
 
 #include "ui/recipes/RecipeStockActions.h"
 
-#include "ui/recipes/RecipeStatusLines.h"
+#include "ui/recipes/cards/RecipeStatusLines.h"
 
-#include "ui/recipes/RecipeFamilyLifecycle.h"
+#include "ui/recipes/navigation/RecipeFamilyLifecycle.h"
 
-#include "ui/recipes/RecipesAnalysisPane.h"
-#include "ui/recipes/RecipesEditorPanel.h"
-#include "ui/recipes/RecipesNavigationPanel.h"
+#include "ui/recipes/cards/RecipesAnalysisPane.h"
+#include "ui/recipes/editor/RecipesEditorPanel.h"
+#include "ui/recipes/navigation/RecipesNavigationPanel.h"
 
-#include "ui/recipes/RecipeHydrationControls.h"
-#include "ui/recipes/RecipesWorkspaceSplit.h"
+#include "ui/recipes/water/RecipeHydrationControls.h"
+#include "ui/recipes/workspaces/RecipesWorkspaceSplit.h"
 
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/ScrollableInsightCard.h"
 #include "ui/common/UiEmptyStateContent.h"
 #include "ui/common/UiEmptyStateWidget.h"
-#include "ui/recipes/RecipeEggSourceWidget.h"
+#include "ui/recipes/water/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipesHeaderRow.h"
-#include "ui/recipes/RecipeIngredientPicker.h"
+#include "ui/recipes/picker/RecipeIngredientPicker.h"
 #include "core/BaitType.h"
-#include "workbench/recipes/RecipeCalculationStamps.h"
-#include "workbench/recipes/RecipeFigures.h"
+#include "workbench/recipes/inventory/RecipeCalculationStamps.h"
+#include "workbench/recipes/figures/RecipeFigures.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>

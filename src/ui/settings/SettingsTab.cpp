@@ -7,9 +7,9 @@
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
-#include "ui/common/TintedIcon.h"
+#include "ui/common/theme/TintedIcon.h"
 #include "ui/common/ToastWidget.h"
-#include "ui/common/UiScale.h"
+#include "ui/common/theme/UiScale.h"
 #include "ui/PlainMessageBox.h"
 
 #include <QApplication>

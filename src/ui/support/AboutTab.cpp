@@ -5,7 +5,7 @@
 #include "support/ReleaseNotes.h"
 #include "support/SupportLog.h"
 #include "support/UpdateChecker.h"
-#include "ui/common/ReadableColour.h"
+#include "ui/common/theme/ReadableColour.h"
 #include "ui/PlainMessageBox.h"
 
 #include <QDate>

@@ -12,9 +12,9 @@
 #include "workbench/recipes/RecipeListsFollower.h"
 #include "session/AppSession.h"
 #include "storage/ProductionKnowledgeEvidence.h"
-#include "workbench/recipes/RecipeInventoryLink.h"
-#include "workbench/recipes/RecipeSnapshots.h"
-#include "workbench/recipes/RecipeVersionInventory.h"
+#include "workbench/recipes/inventory/RecipeInventoryLink.h"
+#include "workbench/recipes/families/RecipeSnapshots.h"
+#include "workbench/recipes/inventory/RecipeVersionInventory.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/BatchRecord.h"
 #include "core/RecipeVersionSnapshot.h"
+#include "core/production/BatchRecord.h"
 #include "platform/OperationStatus.h"
 #include "production/BatchCommitService.h"
 #include "production/BatchHistoryView.h"

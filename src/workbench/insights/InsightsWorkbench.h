@@ -4,7 +4,7 @@
 #include "analysis/character/RecipeCharacterDescription.h"
 #include "analysis/results/InsightConfig.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "core/ReferenceProfileSelection.h"
 #include "analysis/hookbait/HookbaitSignalAdvantage.h"

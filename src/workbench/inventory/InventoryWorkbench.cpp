@@ -4,7 +4,7 @@
 #include "catalog/IngredientEditDiff.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientSearch.h"
-#include "core/XlsxReader.h"
+#include "core/xlsx/XlsxReader.h"
 #include "inventory/InventoryLog.h"
 #include "inventory/LotCosting.h"
 #include "platform/Clock.h"

@@ -3,7 +3,7 @@
 #include "catalog/IngredientFilterCriteria.h"
 #include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
-#include "core/InventoryItem.h"
+#include "core/inventory/InventoryItem.h"
 #include "inventory/InventoryHistoryRows.h"
 #include "inventory/InventoryImport.h"
 #include "inventory/InventorySpreadsheets.h"

@@ -2,9 +2,9 @@
 
 #include "analysis/knowledge/FunctionalSystemSnapshot.h"
 #include "analysis/results/RecipeExplainabilityReport.h"
-#include "core/BatchRecord.h"
-#include "core/ProductionProcessObservations.h"
-#include "core/ProductionRecord.h"
+#include "core/production/BatchRecord.h"
+#include "core/production/ProductionProcessObservations.h"
+#include "core/production/ProductionRecord.h"
 #include "platform/OperationStatus.h"
 #include "production/LabelBranding.h"
 #include "production/ObservationPrefill.h"

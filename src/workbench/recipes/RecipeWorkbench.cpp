@@ -17,8 +17,8 @@
 #include "platform/GuiFreezeAuditScope.h"
 #include "session/AppSession.h"
 #include "workbench/insights/cards/InsightsMetricCards.h"
-#include "workbench/recipes/RecipeMassTotals.h"
-#include "workbench/recipes/RecipeQuickReport.h"
+#include "workbench/recipes/figures/RecipeMassTotals.h"
+#include "workbench/recipes/exchange/RecipeQuickReport.h"
 
 #include <QFutureWatcher>
 #include <QStringList>

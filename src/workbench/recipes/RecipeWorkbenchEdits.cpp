@@ -1,9 +1,9 @@
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include "analysis/catalogprep/AnalysisLines.h"
-#include "workbench/recipes/RecipeCalculationStamps.h"
-#include "workbench/recipes/RecipeFigures.h"
-#include "workbench/recipes/RecipeInventoryLink.h"
+#include "workbench/recipes/figures/RecipeFigures.h"
+#include "workbench/recipes/inventory/RecipeCalculationStamps.h"
+#include "workbench/recipes/inventory/RecipeInventoryLink.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "analysis/metrics/GoalProfile.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "session/AppSession.h"
-#include "workbench/recipes/RecipeCalculationStamps.h"
+#include "workbench/recipes/inventory/RecipeCalculationStamps.h"
 
 InsightsApplyTarget RecipeWorkbench::insightsApplyTarget(int recipeIndex) const
 {

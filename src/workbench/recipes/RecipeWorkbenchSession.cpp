@@ -9,13 +9,13 @@
 #include "catalog/IngredientEditDiff.h"
 #include "platform/DebounceTimer.h"
 #include "session/AppSession.h"
-#include "workbench/recipes/RecipeCalculationStamps.h"
-#include "workbench/recipes/RecipeCharacterSource.h"
-#include "workbench/recipes/RecipeFigures.h"
-#include "workbench/recipes/RecipeImprovements.h"
-#include "workbench/recipes/RecipeInventoryLink.h"
-#include "workbench/recipes/RecipeLabGuidedHost.h"
-#include "workbench/recipes/RecipeKnowledgeContext.h"
+#include "workbench/recipes/inventory/RecipeCalculationStamps.h"
+#include "workbench/recipes/display/RecipeCharacterSource.h"
+#include "workbench/recipes/figures/RecipeFigures.h"
+#include "workbench/recipes/improvements/RecipeImprovements.h"
+#include "workbench/recipes/inventory/RecipeInventoryLink.h"
+#include "workbench/recipes/improvements/RecipeLabGuidedHost.h"
+#include "workbench/recipes/display/RecipeKnowledgeContext.h"
 
 #include <QFutureWatcher>
 #include <QTimer>

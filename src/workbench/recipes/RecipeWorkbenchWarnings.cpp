@@ -1,7 +1,7 @@
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include "presentation/diagnosis/RecipeWarningEngine.h"
-#include "workbench/recipes/RecipeFigures.h"
+#include "workbench/recipes/figures/RecipeFigures.h"
 
 #include <algorithm>
 

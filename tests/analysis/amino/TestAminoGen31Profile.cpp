@@ -1,8 +1,8 @@
 #include "analysis/amino/gen31/AminoGen31Profile.h"
 
 #include "catalog/ReferenceCodes.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/RecipeLine.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "support/NearCompare.h"
 
 #include <QtTest>

@@ -4,7 +4,7 @@
 
 #include "analysis/catalogprep/RecipeLineClassification.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QtTest>
 

@@ -5,7 +5,7 @@
 #include "analysis/eggs/EggIngredientKind.h"
 #include "analysis/eggs/EggIngredientRecognition.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QtTest>
 

@@ -5,8 +5,8 @@
 #include "analysis/eggs/EggSourceEditorState.h"
 #include "analysis/eggs/EggSystem.h"
 #include "core/AppSettings.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "support/NearCompare.h"
 
 #include <QtTest>

@@ -7,7 +7,7 @@
 #include "analysis/catalogprep/PreparedCatalog.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "support/NearCompare.h"
 

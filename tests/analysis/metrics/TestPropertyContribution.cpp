@@ -1,7 +1,7 @@
 #include "analysis/metrics/PropertyContribution.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "platform/DiagnosticSwitches.h"
 #include "support/Builders.h"
 #include "support/LogCapture.h"

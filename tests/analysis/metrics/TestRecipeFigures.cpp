@@ -3,9 +3,9 @@
 #include "support/ScopedSwitch.h"
 
 #include "analysis/metrics/RecipeFigures.h"
-#include "core/BatchRecipeSnapshot.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
+#include "core/production/BatchRecipeSnapshot.h"
 
 #include <QtTest>
 

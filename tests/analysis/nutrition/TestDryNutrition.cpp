@@ -6,8 +6,8 @@
 #include "analysis/nutrition/FractionCoverage.h"
 #include "analysis/nutrition/NutritionCoverage.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "support/NearCompare.h"
 
 #include <QtTest>

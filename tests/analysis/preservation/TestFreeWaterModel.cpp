@@ -4,8 +4,8 @@
 
 #include "analysis/preservation/FreeWaterModel.h"
 #include "analysis/results/InsightConfig.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "support/NearCompare.h"
 
 #include <QtTest>

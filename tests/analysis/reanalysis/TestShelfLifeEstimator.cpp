@@ -7,7 +7,7 @@
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "platform/AuditThreadDepth.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 
 #include <QtTest>

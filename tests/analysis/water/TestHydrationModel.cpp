@@ -7,9 +7,9 @@
 #include "analysis/water/LineGramSums.h"
 #include "analysis/water/Workability.h"
 #include "core/AppSettings.h"
-#include "core/BatchRecipeSnapshot.h"
+#include "core/production/BatchRecipeSnapshot.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "support/NearCompare.h"
 

@@ -6,8 +6,8 @@
 #include "analysis/water/MoistureModel.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "support/NearCompare.h"
 
 #include <QtTest>

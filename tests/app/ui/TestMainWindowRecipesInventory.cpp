@@ -1,6 +1,6 @@
 #include "app/ui/MainWindow.h"
 #include "workbench/settings/SettingsWorkbench.h"
-#include "core/InventoryItem.h"
+#include "core/inventory/InventoryItem.h"
 #include "core/RecipeFamily.h"
 #include "inventory/InventoryFingerprint.h"
 #include "platform/InstallDataPath.h"
@@ -9,7 +9,7 @@
 #include "support/FixturePaths.h"
 #include "ui/catalog/CatalogInventoryLink.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/recipes/RecipeInventoryLink.h"
+#include "workbench/recipes/inventory/RecipeInventoryLink.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>

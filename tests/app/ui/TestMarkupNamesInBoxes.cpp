@@ -2,9 +2,9 @@
 #include "support/DataSafety.h"
 #include "support/ui/MarkupNames.h"
 #include "ui/catalog/CatalogTabPrompts.h"
-#include "ui/common/OverwritePrompt.h"
 #include "ui/common/StandardMessages.h"
-#include "ui/recipes/RecipesTabPrompts.h"
+#include "ui/common/files/OverwritePrompt.h"
+#include "ui/recipes/shared/RecipesTabPrompts.h"
 
 #include "../../ui/common/ModalHelper.h"
 

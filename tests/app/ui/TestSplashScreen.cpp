@@ -10,7 +10,7 @@
 #include "platform/Clock.h"
 #include "storage/SettingsFile.h"
 #include "app/ui/MainWindow.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 #include "storage/RecipeFamilyFile.h"
 #include "support/Builders.h"
 #include "QvnVersion.h"

@@ -8,7 +8,7 @@
 #include "analysis/metrics/PropertyMetricSemantics.h"
 #include "analysis/metrics/ScorePresentation.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "support/Builders.h"
 

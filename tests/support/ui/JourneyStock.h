@@ -5,9 +5,9 @@
 // menu action and the newest export a user would pick, a dashboard card.
 
 #include "app/ui/MainWindow.h"
-#include "core/InventoryItem.h"
 #include "core/Recipe.h"
-#include "core/XlsxReader.h"
+#include "core/inventory/InventoryItem.h"
+#include "core/xlsx/XlsxReader.h"
 #include "inventory/InventoryRecords.h"
 #include "platform/AppDataPaths.h"
 #include "session/AppSession.h"

@@ -21,7 +21,7 @@
 #include "support/WelcomeSettings.h"
 #include "ui/support/AboutTab.h"
 #include "ui/common/ToastWidget.h"
-#include "ui/common/UnfocusedWheelGuard.h"
+#include "ui/common/keyboard/UnfocusedWheelGuard.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

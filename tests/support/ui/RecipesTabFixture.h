@@ -3,10 +3,10 @@
 #include "analysis/ShowcaseFixture.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
-#include "workbench/recipes/RecipeWorkspace.h"
+#include "workbench/recipes/families/RecipeWorkspace.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 

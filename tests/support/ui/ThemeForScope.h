@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 
 #include <QApplication>
 #include <QPalette>

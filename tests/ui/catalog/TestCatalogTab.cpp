@@ -14,8 +14,8 @@
 #include "ui/catalog/CatalogTabPrompts.h"
 #include "ui/catalog/IngredientInfoPanel.h"
 #include "ui/catalog/IngredientTagFilterButton.h"
-#include "ui/common/StyleManager.h"
-#include "ui/common/TintedIcon.h"
+#include "ui/common/theme/StyleManager.h"
+#include "ui/common/theme/TintedIcon.h"
 #include "workbench/catalog/CatalogWorkbench.h"
 
 #include <QCheckBox>

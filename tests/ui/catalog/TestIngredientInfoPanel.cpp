@@ -4,7 +4,7 @@
 #include "ui/catalog/IngredientDetailSections.h"
 #include "ui/catalog/IngredientInfoPanel.h"
 #include "ui/common/IngredientPictureCache.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 #include "support/FixturePaths.h"
 
 #include <QApplication>

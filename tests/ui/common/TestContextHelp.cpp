@@ -3,8 +3,8 @@
 #include "ui/common/AccessibilityHelpers.h"
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
-#include "ui/common/TabInfoButton.h"
-#include "ui/common/UiInputModality.h"
+#include "ui/common/keyboard/UiInputModality.h"
+#include "ui/common/tabs/TabInfoButton.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,5 +1,5 @@
 #include "ui/common/MarkingTranslator.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 #include "ui/common/MetricStatusIndicator.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "ui/common/OptimizationProgressButton.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 #include "support/ui/PaintCounter.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "ui/common/ScrollableInsightCard.h"
-#include "ui/common/StyleManager.h"
-#include "ui/common/UiScale.h"
+#include "ui/common/theme/StyleManager.h"
+#include "ui/common/theme/UiScale.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "ui/compare/IntelligentCompareTradeoffCard.h"
 #include "reference/ReferenceProfileSet.h"
 #include "ui/common/MarkingTranslator.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 #include "ui/reference/ReferenceProfilePickerDialog.h"
 #include "support/LogCapture.h"
 #include "support/ui/AccessibleNames.h"

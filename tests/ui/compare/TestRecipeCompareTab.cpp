@@ -3,7 +3,7 @@
 #include "session/AppSession.h"
 #include "support/Builders.h"
 #include "support/ui/ThemeForScope.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 
 #include <QApplication>
 #include <QCheckBox>

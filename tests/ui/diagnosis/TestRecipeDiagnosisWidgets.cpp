@@ -1,7 +1,7 @@
 // The diagnosis cards and panel, both findings panels and the host that
 // arranges them: what the user sees for given presentations.
 #include "analysis/results/RecipeCompositionInsight.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/diagnosis/RecipeDiagnosticMetricCard.h"

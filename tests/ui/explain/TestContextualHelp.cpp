@@ -2,7 +2,7 @@
 #include "ui/explain/InsightsCardDetailsDialog.h"
 #include "ui/explain/MetricEvidenceCompactAffordance.h"
 
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 
 #include <QApplication>
 #include <QLabel>

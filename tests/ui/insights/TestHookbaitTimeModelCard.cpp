@@ -2,7 +2,7 @@
 #include "analysis/results/HookbaitTimeModel.h"
 #include "support/ColourContrast.h"
 #include "ui/common/MarkingTranslator.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 #include "ui/insights/HookbaitCardProbe.h"
 #include "ui/insights/HookbaitTimeModelCard.h"
 

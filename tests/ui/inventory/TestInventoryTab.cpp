@@ -12,7 +12,7 @@
 #include "session/SessionBatchInventory.h"
 #include "support/CatalogSessionFixture.h"
 #include "support/InventoryBuilders.h"
-#include "core/XlsxReader.h"
+#include "core/xlsx/XlsxReader.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/common/ToastWidget.h"
 #include "support/ui/TableCellTyping.h"

@@ -9,7 +9,7 @@
 #include "support/ShippedTranslation.h"
 #include "support/ui/ThemeForScope.h"
 #include "analysis/insights/AsyncAdviceAuditCounters.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 #include "QvnVersion.h"
 
 #include "../common/ModalHelper.h"

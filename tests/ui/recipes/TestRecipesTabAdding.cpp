@@ -5,8 +5,8 @@
 #include "support/ui/RecipesTabFixture.h"
 #include "support/ui/WhenShown.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/inventory/RecipeInventoryLink.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -7,8 +7,8 @@
 #include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/character/RecipeCharacterSummaryCard.h"
-#include "ui/recipes/RecipeSideCards.h"
 #include "ui/recipes/RecipesTab.h"
+#include "ui/recipes/cards/RecipeSideCards.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QTemporaryDir>

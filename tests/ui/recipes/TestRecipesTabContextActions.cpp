@@ -5,12 +5,12 @@
 #include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
-#include "ui/recipes/RecipeTableContextMenu.h"
-#include "ui/recipes/RecipeSideCards.h"
-#include "ui/recipes/RecipeVersionDialogs.h"
+#include "ui/recipes/editor/RecipeTableContextMenu.h"
+#include "ui/recipes/cards/RecipeSideCards.h"
+#include "ui/recipes/navigation/RecipeVersionDialogs.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/recipes/RecipeFigures.h"
-#include "workbench/recipes/RecipeKnowledgeContext.h"
+#include "workbench/recipes/figures/RecipeFigures.h"
+#include "workbench/recipes/display/RecipeKnowledgeContext.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QAction>

@@ -4,10 +4,10 @@
 #include "session/AppSession.h"
 #include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
-#include "ui/recipes/RecipeEffectColumn.h"
-#include "ui/recipes/RecipeStatusLines.h"
+#include "ui/recipes/editor/RecipeEffectColumn.h"
+#include "ui/recipes/cards/RecipeStatusLines.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/recipes/RecipeFigures.h"
+#include "workbench/recipes/figures/RecipeFigures.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>

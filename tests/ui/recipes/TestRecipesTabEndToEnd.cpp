@@ -6,8 +6,8 @@
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/diagnosis/RecipeDiagnosticMetricCard.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/figures/RecipeFigures.h"
 
 #include <QLabel>
 #include <QTableWidget>

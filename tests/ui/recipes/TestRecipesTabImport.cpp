@@ -5,8 +5,8 @@
 #include "support/Builders.h"
 #include "support/PythonTools.h"
 #include "support/ui/RecipesTabFixture.h"
-#include "ui/recipes/RecipeExchangeFiles.h"
 #include "ui/recipes/RecipesTab.h"
+#include "ui/recipes/exchange/RecipeExchangeFiles.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "workbench/recipes/RecipeLabGuidedHost.h"
+#include "workbench/recipes/improvements/RecipeLabGuidedHost.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "inventory/InventoryFingerprint.h"
@@ -12,9 +12,9 @@
 #include "ui/recipes/RecipesTab.h"
 #include "support/FakeBatchInventory.h"
 #include "workbench/batches/BatchesWorkbench.h"
-#include "workbench/recipes/RecipeCalculationStamps.h"
-#include "workbench/recipes/RecipeInventoryLink.h"
-#include "workbench/recipes/RecipeVersionInventory.h"
+#include "workbench/recipes/inventory/RecipeCalculationStamps.h"
+#include "workbench/recipes/inventory/RecipeInventoryLink.h"
+#include "workbench/recipes/inventory/RecipeVersionInventory.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QApplication>

@@ -5,11 +5,11 @@
 #include "support/Builders.h"
 #include "support/NearCompare.h"
 #include "support/ui/RecipesTabFixture.h"
-#include "ui/recipes/CleanRigWidget.h"
-#include "ui/recipes/LiquidJarDialog.h"
-#include "ui/recipes/PopupJarSimulation.h"
-#include "ui/recipes/RecipeLiquidJar.h"
 #include "ui/recipes/RecipesTab.h"
+#include "ui/recipes/water/CleanRigWidget.h"
+#include "ui/recipes/water/LiquidJarDialog.h"
+#include "ui/recipes/water/PopupJarSimulation.h"
+#include "ui/recipes/water/RecipeLiquidJar.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QLabel>

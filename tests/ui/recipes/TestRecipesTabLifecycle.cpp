@@ -1,5 +1,5 @@
-#include "ui/recipes/RecipeFamilyLifecycle.h"
-#include "workbench/recipes/RecipeFamilyRows.h"
+#include "ui/recipes/navigation/RecipeFamilyLifecycle.h"
+#include "workbench/recipes/families/RecipeFamilyRows.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "core/RecipeUsagePurpose.h"
@@ -9,9 +9,9 @@
 #include "support/ui/WhenShown.h"
 #include "ui/common/MarkingTranslator.h"
 #include "ui/common/StandardMessages.h"
-#include "ui/recipes/RecipeVersionHistoryDialog.h"
+#include "ui/recipes/navigation/RecipeVersionHistoryDialog.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/recipes/RecipeVersionInventory.h"
+#include "workbench/recipes/inventory/RecipeVersionInventory.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>

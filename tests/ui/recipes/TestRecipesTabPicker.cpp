@@ -8,8 +8,8 @@
 #include "support/FixturePaths.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
-#include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipesTab.h"
+#include "ui/recipes/picker/RecipeIngredientPicker.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QLabel>

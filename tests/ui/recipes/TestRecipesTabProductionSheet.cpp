@@ -6,10 +6,10 @@
 #include "support/Builders.h"
 #include "support/XlsxSheetReader.h"
 #include "support/ui/RecipesTabFixture.h"
-#include "ui/recipes/RecipeProductionSheetExport.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/recipes/RecipeProductionSheet.h"
+#include "ui/recipes/exchange/RecipeProductionSheetExport.h"
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/exchange/RecipeProductionSheet.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>

@@ -17,7 +17,7 @@
 #include "ui/common/AnimatedNumberLabel.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/diagnosis/RecipeDiagnosticMetricCard.h"
-#include "ui/recipes/HookbaitSetupWidget.h"
+#include "ui/recipes/hookbait/HookbaitSetupWidget.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 

@@ -5,8 +5,8 @@
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ActionAvailability.h"
-#include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipesTab.h"
+#include "ui/recipes/water/RecipeEggSourceWidget.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>

@@ -1,5 +1,5 @@
-#include "workbench/recipes/RecipeFamilyRows.h"
-#include "ui/recipes/RecipesNavigationPanel.h"
+#include "workbench/recipes/families/RecipeFamilyRows.h"
+#include "ui/recipes/navigation/RecipesNavigationPanel.h"
 #include "advisor/SuggestedImprovementsPresentation.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "core/AppSettings.h"
@@ -19,8 +19,8 @@
 #include "ui/diagnosis/RecipeImprovementDialog.h"
 #include "ui/diagnosis/RecipeWarningDialog.h"
 #include "ui/explain/OptimizerDecisionExplanationDialog.h"
-#include "ui/recipes/RecipeIngredientPicker.h"
-#include "ui/recipes/RecipeStatusLines.h"
+#include "ui/recipes/picker/RecipeIngredientPicker.h"
+#include "ui/recipes/cards/RecipeStatusLines.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 

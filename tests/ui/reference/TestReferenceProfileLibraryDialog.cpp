@@ -8,8 +8,8 @@
 #include "support/FixtureFiles.h"
 #include "support/ReferenceFixtures.h"
 #include "support/ui/WhenShown.h"
-#include "ui/common/ManagedExportDialog.h"
-#include "ui/common/ManagedReferenceProfileFiles.h"
+#include "ui/common/files/ManagedExportDialog.h"
+#include "ui/common/files/ManagedReferenceProfileFiles.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

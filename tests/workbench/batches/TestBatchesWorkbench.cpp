@@ -9,8 +9,8 @@
 #include "support/CatalogSessionFixture.h"
 #include "support/FakeBatchInventory.h"
 #include "workbench/production/ProductionWorkbench.h"
-#include "workbench/recipes/RecipeInventoryLink.h"
-#include "workbench/recipes/RecipeSnapshots.h"
+#include "workbench/recipes/inventory/RecipeInventoryLink.h"
+#include "workbench/recipes/families/RecipeSnapshots.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "QvnVersion.h"
 

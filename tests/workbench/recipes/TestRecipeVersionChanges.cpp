@@ -2,7 +2,7 @@
 
 #include "session/AppSession.h"
 #include "support/RecipeWorkbenchOverSession.h"
-#include "workbench/recipes/RecipeCalculationStamps.h"
+#include "workbench/recipes/inventory/RecipeCalculationStamps.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "workbench/recipes/RecipeWorkbench.h"
-#include "workbench/recipes/RecipeImprovements.h"
-#include "workbench/recipes/RecipeFigures.h"
+#include "workbench/recipes/improvements/RecipeImprovements.h"
+#include "workbench/recipes/figures/RecipeFigures.h"
 
 #include "advisor/AdviceMerging.h"
 #include "analysis/water/HydrationModel.h"

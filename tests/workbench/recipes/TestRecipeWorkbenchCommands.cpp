@@ -4,7 +4,7 @@
 #include "support/Builders.h"
 #include "support/RecipeWorkbenchOverSession.h"
 #include "support/SessionStock.h"
-#include "workbench/recipes/RecipeCalculationStamps.h"
+#include "workbench/recipes/inventory/RecipeCalculationStamps.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

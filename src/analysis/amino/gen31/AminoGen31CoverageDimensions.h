@@ -4,7 +4,7 @@
 // nutritional protein takes its amino profile from a comparable reference
 // ingredient. A diagnostic: nothing of it feeds a score or is stored.
 
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QList>
 

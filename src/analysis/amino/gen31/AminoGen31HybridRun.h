@@ -10,7 +10,7 @@
 #include "analysis/amino/gen31/AminoGen31DisplayDiagnostic.h"
 #include "analysis/amino/gen31/AminoGen31Fallback.h"
 #include "analysis/amino/gen31/AminoGen31HybridResult.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QList>
 

@@ -3,8 +3,8 @@
 #include "analysis/ClampUnit.h"
 #include "analysis/amino/gen31/AminoGen31Policy.h"
 #include "catalog/IngredientReferenceRules.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/RecipeLine.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "analysis/amino/gen31/AminoGen31Evidence.h"
 #include "analysis/amino/gen31/AminoGen31Fallback.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QList>
 

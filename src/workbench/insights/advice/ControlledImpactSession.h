@@ -3,8 +3,8 @@
 #include "advisor/ControlledImpact.h"
 #include "analysis/results/InsightConfig.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QList>
 #include <QString>

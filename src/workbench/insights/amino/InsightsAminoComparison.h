@@ -3,8 +3,8 @@
 #include "analysis/amino/gen31/AminoGen31DisplayDiagnostic.h"
 #include "analysis/results/AminoLimitingResult.h"
 #include "analysis/results/InsightConfig.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QList>
 

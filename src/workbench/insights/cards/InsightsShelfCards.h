@@ -5,8 +5,8 @@
 #include "analysis/water/MoistureModel.h"
 #include "analysis/water/Workability.h"
 #include "core/BaitType.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "workbench/insights/cards/InsightsTextCards.h"
 
 #include <QString>

@@ -8,7 +8,7 @@
 #include "workbench/insights/InsightsLog.h"
 #include "workbench/insights/recipe/InsightsRecipeMeasures.h"
 #include "core/DisplayNumber.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/RecipeLine.h"
 
 #include <QCoreApplication>

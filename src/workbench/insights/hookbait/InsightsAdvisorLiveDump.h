@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 
 #include <QJsonObject>
 #include <QList>

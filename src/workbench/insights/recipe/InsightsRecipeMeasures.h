@@ -7,8 +7,8 @@
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "core/BaitType.h"
 #include "core/Ingredient.h"
-#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "reference/ReferenceProfileActuals.h"
 #include "reference/ReferenceProfilePanelState.h"
 

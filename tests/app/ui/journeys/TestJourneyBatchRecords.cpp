@@ -2,7 +2,7 @@
 #include "analysis/water/MoistureModel.h"
 #include "app/ui/MainWindow.h"
 #include "core/RecipeFamily.h"
-#include "core/XlsxReader.h"
+#include "core/xlsx/XlsxReader.h"
 #include "platform/AppDataPaths.h"
 #include "production/BatchPlanning.h"
 #include "session/AppSession.h"

@@ -3,13 +3,13 @@
 #include "support/LanguagesUnderTest.h"
 #include "support/ui/JourneyWindow.h"
 #include "session/AppSession.h"
-#include "ui/common/FullTextComboBox.h"
+#include "ui/common/combos/FullTextComboBox.h"
 #include "ui/common/FullTextPushButton.h"
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/guided/GuidedBuilderDialog.h"
 #include "ui/insightstab/InsightsTab.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/recipes/RecipeWorkspace.h"
+#include "workbench/recipes/families/RecipeWorkspace.h"
 #include "core/Recipe.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
 #include "app/ui/MainWindow.h"
-#include "core/InventoryItem.h"
+#include "core/inventory/InventoryItem.h"
 #include "inventory/InventoryTableDisplay.h"
 #include "session/AppSession.h"
 #include "ui/inventory/InventoryTab.h"

@@ -1,5 +1,5 @@
 #include "app/ui/MainWindow.h"
-#include "core/BatchRecord.h"
+#include "core/production/BatchRecord.h"
 #include "inventory/InventoryRecords.h"
 #include "platform/AppDataPaths.h"
 #include "session/AppSession.h"

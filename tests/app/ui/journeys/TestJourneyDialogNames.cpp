@@ -7,7 +7,7 @@
 #include "ui/inventory/InventoryTab.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/recipes/RecipeWorkspace.h"
+#include "workbench/recipes/families/RecipeWorkspace.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -5,8 +5,8 @@
 #include "ui/insightstab/InsightsGridWidgets.h"
 #include "ui/insightstab/InsightsTab.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/recipes/RecipeFamilyRows.h"
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/families/RecipeFamilyRows.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "workbench/recipes/RecipeWorkbench.h"
-#include "workbench/recipes/RecipeFamilyRows.h"
+#include "workbench/recipes/families/RecipeFamilyRows.h"
 #include "support/ui/JourneyRecipes.h"
 #include "support/ui/JourneyWindow.h"
 #include "support/ui/VisibleTexts.h"

@@ -17,7 +17,7 @@
 #include "ui/insightstab/InsightsTab.h"
 #include "ui/insightstab/OptimizationPreviewDialog.h"
 #include "support/ui/JourneyRecipes.h"
-#include "workbench/recipes/RecipeWorkspace.h"
+#include "workbench/recipes/families/RecipeWorkspace.h"
 #include "inventory/InventoryRecords.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 #include "support/ui/JourneyWindow.h"
 
 #include "app/ui/MainWindow.h"
-#include "core/InventoryItem.h"
 #include "core/RecipeVersion.h"
+#include "core/inventory/InventoryItem.h"
 #include "session/AppSession.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
-#include "ui/common/UnfocusedWheelGuard.h"
+#include "ui/common/keyboard/UnfocusedWheelGuard.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QAbstractButton>

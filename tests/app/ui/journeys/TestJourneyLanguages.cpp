@@ -1,6 +1,6 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/UiTranslator.h"
-#include "core/InventoryItem.h"
+#include "core/inventory/InventoryItem.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "ui/help/QuickStartDialog.h"

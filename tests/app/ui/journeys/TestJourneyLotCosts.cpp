@@ -1,6 +1,6 @@
 #include "app/ui/MainWindow.h"
-#include "core/BatchRecord.h"
-#include "core/XlsxReader.h"
+#include "core/production/BatchRecord.h"
+#include "core/xlsx/XlsxReader.h"
 #include "platform/AppDataPaths.h"
 #include "production/ProductionOutcome.h"
 #include "session/AppSession.h"

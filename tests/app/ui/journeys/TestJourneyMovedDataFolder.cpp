@@ -1,5 +1,5 @@
 #include "app/ui/MainWindow.h"
-#include "core/BatchRecord.h"
+#include "core/production/BatchRecord.h"
 #include "session/AppSession.h"
 #include "storage/BatchHistoryFile.h"
 #include "support/ui/JourneyStock.h"

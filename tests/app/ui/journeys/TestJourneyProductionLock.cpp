@@ -1,6 +1,6 @@
-#include "ui/recipes/RecipeFamilyLifecycle.h"
+#include "ui/recipes/navigation/RecipeFamilyLifecycle.h"
 #include "workbench/recipes/RecipeWorkbench.h"
-#include "workbench/recipes/RecipeFamilyRows.h"
+#include "workbench/recipes/families/RecipeFamilyRows.h"
 #include "app/ui/MainWindow.h"
 #include "core/NumberReader.h"
 #include "core/RecipeFamily.h"

@@ -1,6 +1,6 @@
 #include "app/ui/MainWindow.h"
-#include "core/BatchRecord.h"
-#include "core/ProductionRecord.h"
+#include "core/production/BatchRecord.h"
+#include "core/production/ProductionRecord.h"
 #include "session/AppSession.h"
 #include "storage/BatchHistoryFile.h"
 #include "storage/ProductionLogFile.h"

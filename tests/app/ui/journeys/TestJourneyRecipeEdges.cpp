@@ -5,11 +5,11 @@
 #include "app/ui/UiTranslator.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/DisplayLanguage.h"
-#include "core/InventoryItem.h"
 #include "core/RecipeVersion.h"
+#include "core/inventory/InventoryItem.h"
 #include "session/AppSession.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
-#include "ui/common/StyleManager.h"
+#include "ui/common/theme/StyleManager.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QAbstractButton>

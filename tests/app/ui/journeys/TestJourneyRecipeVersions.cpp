@@ -1,4 +1,4 @@
-#include "ui/recipes/RecipeFamilyLifecycle.h"
+#include "ui/recipes/navigation/RecipeFamilyLifecycle.h"
 #include "support/ui/JourneyWindow.h"
 
 #include "app/ui/MainWindow.h"

@@ -1,5 +1,5 @@
 #include "app/ui/MainWindow.h"
-#include "core/BatchName.h"
+#include "core/production/BatchName.h"
 #include "core/DisplayNumber.h"
 #include "inventory/InventoryTransactionService.h"
 #include "platform/AppDataPaths.h"

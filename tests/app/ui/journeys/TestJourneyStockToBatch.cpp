@@ -1,6 +1,6 @@
 #include "app/ui/MainWindow.h"
-#include "core/BatchRecord.h"
-#include "core/InventoryItem.h"
+#include "core/production/BatchRecord.h"
+#include "core/inventory/InventoryItem.h"
 #include "inventory/InventoryHistoryRows.h"
 #include "inventory/InventoryRecords.h"
 #include "ui/inventory/InventoryLotManagerDialog.h"

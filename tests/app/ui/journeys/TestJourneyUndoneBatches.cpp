@@ -1,5 +1,5 @@
 #include "app/ui/MainWindow.h"
-#include "core/XlsxReader.h"
+#include "core/xlsx/XlsxReader.h"
 #include "production/ProductionOutcome.h"
 #include "session/AppSession.h"
 #include "support/ui/JourneyStock.h"

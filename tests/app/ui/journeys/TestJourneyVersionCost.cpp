@@ -1,6 +1,6 @@
 #include "app/ui/MainWindow.h"
 #include "core/RecipeFamily.h"
-#include "core/XlsxReader.h"
+#include "core/xlsx/XlsxReader.h"
 #include "platform/AppDataPaths.h"
 #include "session/AppSession.h"
 #include "support/ui/JourneyRecipes.h"

@@ -2,7 +2,7 @@
 
 #include "analysis/catalogprep/PreparedCatalog.h"
 #include "workbench/insights/recipe/InsightsRecipeMeasures.h"
-#include "core/InventoryIngredientRow.h"
+#include "core/inventory/InventoryIngredientRow.h"
 #include "core/RecipeLine.h"
 
 #include <QtTest>

@@ -1,0 +1,673 @@
+#include "ui/common/tabs/TabCrossfade.h"
+
+#include <QBackingStore>
+#include <QImage>
+#include <QOpenGLWidget>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
+
+namespace {
+
+/** The window's backing store as an image, while the window is on screen; null otherwise. */
+QImage *storeImage(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    QWindow *surface = window->windowHandle();
+    QBackingStore *store = window->backingStore();
+    if (!window->isVisible() || !surface || !surface->isExposed() || !store)
+        return nullptr;
+    QPaintDevice *device = store->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    return static_cast<QImage *>(device);
+}
+
+/** A format of one 32-bit word a pixel: such pictures are copied, compared and mixed a word at a time. */
+bool wordPixels(const QImage &image)
+{
+    return !image.isNull() && image.depth() == 32;
+}
+
+#if defined(Q_OS_LINUX)
+// A page picture lives for one fade, a few hundred milliseconds. Being larger than the
+// heap's limit for blocks of their own (HeapRelease), it gets fresh pages from the system,
+// each faulted in and zeroed at its first touch: about a thousand faults for a page. In
+// huge pages, where the kernel has them, the same picture takes two, and it goes back to
+// the system whole when the fade ends.
+constexpr size_t kHugePage = size_t(2) << 20;
+
+struct PictureBlock
+{
+    void *base;
+    size_t length;
+};
+
+void releasePictureBlock(void *info)
+{
+    auto *block = static_cast<PictureBlock *>(info);
+    munmap(block->base, block->length);
+    delete block;
+}
+#endif
+
+/** An image of `pixels` in a 32-bit `format`, for a picture that lives only while a fade runs. */
+QImage pictureImage(const QSize &pixels, QImage::Format format)
+{
+#if defined(Q_OS_LINUX)
+    const qsizetype bytesPerLine = qsizetype(pixels.width()) * 4;
+    const size_t bytes = size_t(bytesPerLine) * size_t(std::max(0, pixels.height()));
+    if (bytes >= kHugePage) {
+        const size_t used = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        // One huge page more than used, so that the picture can start on a huge page's boundary.
+        const size_t length = used + kHugePage;
+        void *base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base != MAP_FAILED) {
+            auto *start = reinterpret_cast<uchar *>((reinterpret_cast<quintptr>(base) + kHugePage - 1)
+                                                    & ~quintptr(kHugePage - 1));
+            madvise(start, used, MADV_HUGEPAGE);
+            return QImage(start, pixels.width(), pixels.height(), bytesPerLine, format, releasePictureBlock,
+                          new PictureBlock{base, length});
+        }
+    }
+#endif
+    return QImage(pixels, format);
+}
+
+/** `area` (the window's logical pixels) in the store's device pixels. */
+QRect devicePixels(const QImage &shown, const QRect &area)
+{
+    const qreal ratio = shown.devicePixelRatio();
+    return QRect(QPoint(qRound(area.x() * ratio), qRound(area.y() * ratio)),
+                 QSize(qRound(area.width() * ratio), qRound(area.height() * ratio)));
+}
+
+/** Copies the `pixels` of `from` (device pixels) into `to` at `at`, row by row: both of one word a pixel. */
+void copyPixels(QImage &to, const QPoint &at, const QImage &from, const QRect &pixels)
+{
+    const size_t rowBytes = size_t(pixels.width()) * 4;
+    for (int y = 0; y < pixels.height(); ++y)
+        std::memcpy(to.scanLine(at.y() + y) + qsizetype(at.x()) * 4,
+                    from.constScanLine(pixels.y() + y) + qsizetype(pixels.x()) * 4, rowBytes);
+}
+
+/** The pixels of `area` (the window's logical pixels) in the store, at its ratio; null when outside it. */
+QImage storePixels(const QImage &shown, const QRect &area)
+{
+    const QRect pixels = devicePixels(shown, area);
+    if (pixels.isEmpty() || !shown.rect().contains(pixels))
+        return {};
+    // In the store's own format: no conversion, and nothing to look for in its alpha.
+    QImage picture;
+    if (wordPixels(shown)) {
+        picture = pictureImage(pixels.size(), shown.format());
+        if (picture.isNull())
+            return {};
+        copyPixels(picture, QPoint(0, 0), shown, pixels);
+    } else {
+        picture = shown.copy(pixels);
+    }
+    picture.setDevicePixelRatio(shown.devicePixelRatio());
+    return picture;
+}
+
+} // namespace
+
+QImage pictureAsShown(QWidget *page)
+{
+    if (!page)
+        return {};
+    const QImage *shown = storeImage(page);
+    if (!shown || page->findChild<QOpenGLWidget *>())
+        return {};
+    return storePixels(*shown, QRect(page->mapTo(page->window(), QPoint(0, 0)), page->size()));
+}
+
+namespace {
+
+// 16 px squares: fine enough that a page's margins and the rows both pages share stay out
+// of the blend, coarse enough that the region stays a few hundred rectangles.
+constexpr int kDifferenceTilePx = 16;
+
+/** The level the raster engine blends at (it cuts, not rounds): two opacities of one level draw the same pixels. */
+int blendLevel(qreal opacity)
+{
+    return int(qBound(0.0, opacity, 1.0) * 256.0);
+}
+
+/** The window holds a GL surface, which makes it compose its flushes with textures. */
+bool windowHoldsGl(QWidget *widget)
+{
+    return widget->window()->findChild<QOpenGLWidget *>() != nullptr;
+}
+
+/** Draws the `area` of a picture the size of the overlay 1:1: a blit of its rectangles, never a scaling. */
+void blit(QPainter &painter, const QImage &picture, const QRegion &area)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    for (const QRect &rect : area)
+        painter.drawImage(QPointF(rect.topLeft()), picture,
+                          QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio));
+}
+
+bool tileDiffers(const QImage &a, const QImage &b, const QRect &tile)
+{
+    const qsizetype bytes = qsizetype(tile.width()) * 4;
+    for (int y = tile.top(); y <= tile.bottom(); ++y) {
+        const uchar *rowA = a.constScanLine(y) + qsizetype(tile.left()) * 4;
+        const uchar *rowB = b.constScanLine(y) + qsizetype(tile.left()) * 4;
+        if (std::memcmp(rowA, rowB, size_t(bytes)) != 0)
+            return true;
+    }
+    return false;
+}
+
+// A pixel of a frame: the page left over the page entered at `alpha` (0 to 255), each
+// channel rounded as the raster engine mixes an opaque picture drawn with an opacity in
+// one rectangle. Two channels at a time, eight bits apart.
+inline quint32 mixPixel(quint32 leaving, quint32 entering, quint32 alpha)
+{
+    const quint32 rest = 255 - alpha;
+    quint32 low = (leaving & 0xff00ff) * alpha + (entering & 0xff00ff) * rest;
+    low = ((low + ((low >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    quint32 high = ((leaving >> 8) & 0xff00ff) * alpha + ((entering >> 8) & 0xff00ff) * rest;
+    high = (high + ((high >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return high | low;
+}
+
+void mixRowPlain(quint32 *out, const quint32 *leaving, const quint32 *entering, int count, quint32 alpha)
+{
+    for (int i = 0; i < count; ++i)
+        out[i] = mixPixel(leaving[i], entering[i], alpha);
+}
+
+using MixRow = void (*)(quint32 *, const quint32 *, const quint32 *, int, quint32);
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The same arithmetic, eight pixels at a time.
+__attribute__((target("avx2"))) void mixRowWide(quint32 *out, const quint32 *leaving, const quint32 *entering,
+                                                int count, quint32 alpha)
+{
+    const __m256i ofLeaving = _mm256_set1_epi16(short(alpha));
+    const __m256i ofEntering = _mm256_set1_epi16(short(255 - alpha));
+    const __m256i half = _mm256_set1_epi16(0x80);
+    const __m256i lowBytes = _mm256_set1_epi32(0x00ff00ff);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(leaving + i));
+        const __m256i e = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(entering + i));
+        __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(l, lowBytes), ofLeaving),
+                                       _mm256_mullo_epi16(_mm256_and_si256(e, lowBytes), ofEntering));
+        __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(l, 8), ofLeaving),
+                                        _mm256_mullo_epi16(_mm256_srli_epi16(e, 8), ofEntering));
+        low = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(low, _mm256_srli_epi16(low, 8)), half), 8);
+        high = _mm256_andnot_si256(lowBytes,
+                                   _mm256_add_epi16(_mm256_add_epi16(high, _mm256_srli_epi16(high, 8)), half));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i), _mm256_or_si256(low, high));
+    }
+    mixRowPlain(out + i, leaving + i, entering + i, count - i, alpha);
+}
+
+MixRow mixRow()
+{
+    static const MixRow chosen = __builtin_cpu_supports("avx2") ? mixRowWide : mixRowPlain;
+    return chosen;
+}
+#else
+MixRow mixRow()
+{
+    return mixRowPlain;
+}
+#endif
+
+/**
+ * A frame's rows, in bands that the window's thread and the pool's free threads share: the
+ * pictures' device pixels `rects` of one word a pixel, written into `target` with the
+ * pictures' origin at `at`. A band is taken by whoever comes first; the window's thread
+ * takes bands until none is left and then waits for those still being written, so a pool
+ * with no free thread only leaves it all to the window's thread.
+ */
+struct FrameRows
+{
+    uchar *target = nullptr;
+    qsizetype targetLine = 0;
+    QPoint at;
+    const uchar *leaving = nullptr;
+    qsizetype leavingLine = 0;
+    const uchar *entering = nullptr;
+    qsizetype enteringLine = 0;
+    QList<QRect> rects;
+    int top = 0;
+    int bands = 0;
+    int level = 0;
+    std::atomic<int> next{0};
+    int written = 0;
+    std::mutex lock;
+    std::condition_variable allWritten;
+};
+
+// About 0.03 ms of one thread's mixing across a page: a frame over a whole page is some sixteen bands.
+constexpr int kBandRows = 48;
+// Below this many pixels a frame is mixed at once: handing it out costs more than it saves.
+constexpr qsizetype kSharedFramePixels = 128 * 1024;
+constexpr int kMaxHelpers = 3;
+
+void writeBand(const FrameRows &rows, int band)
+{
+    const int top = rows.top + band * kBandRows;
+    const int bottom = top + kBandRows - 1;
+    const auto alpha = quint32(rows.level * 255) >> 8; // the raster engine's scale of an opaque picture's opacity
+    const MixRow mix = mixRow();
+    for (const QRect &rect : rows.rects) {
+        const int first = std::max(top, rect.top());
+        const int last = std::min(bottom, rect.bottom());
+        for (int y = first; y <= last; ++y) {
+            auto *out = reinterpret_cast<quint32 *>(rows.target + (rows.at.y() + y) * rows.targetLine) + rows.at.x()
+                        + rect.left();
+            const auto *leaving = reinterpret_cast<const quint32 *>(rows.leaving + y * rows.leavingLine) + rect.left();
+            const auto *entering = reinterpret_cast<const quint32 *>(rows.entering + y * rows.enteringLine) + rect.left();
+            if (rows.level <= 0 || rows.level >= 256)
+                std::memcpy(out, rows.level <= 0 ? entering : leaving, size_t(rect.width()) * 4);
+            else
+                mix(out, leaving, entering, rect.width(), alpha);
+        }
+    }
+}
+
+void writeBands(FrameRows &rows)
+{
+    int written = 0;
+    for (int band = rows.next.fetch_add(1); band < rows.bands; band = rows.next.fetch_add(1)) {
+        writeBand(rows, band);
+        ++written;
+    }
+    if (written == 0)
+        return;
+    const std::lock_guard<std::mutex> guard(rows.lock);
+    rows.written += written;
+    if (rows.written == rows.bands)
+        rows.allWritten.notify_all();
+}
+
+/**
+ * Writes the frame at `level` into `target` over `area` (the pictures' device pixels, of
+ * one word a pixel), the pictures' origin at `at` in the target: the page entered where
+ * the page left is gone, the page left where it is whole, the two mixed between. A frame
+ * reads the two pictures once and writes the target once, where blitting the page entered
+ * and drawing the page left over it wrote the target twice and read it again between.
+ */
+void mixPictures(QImage &target, const QPoint &at, const QImage &leaving, const QImage &entering,
+                 const QRegion &area, int level)
+{
+    const QRect bounds = leaving.rect() & entering.rect() & target.rect().translated(-at);
+    auto rows = std::make_shared<FrameRows>();
+    qsizetype pixels = 0;
+    for (const QRect &rect : area) {
+        if (const QRect inside = rect & bounds; !inside.isEmpty()) {
+            rows->rects.append(inside);
+            pixels += qsizetype(inside.width()) * inside.height();
+        }
+    }
+    if (rows->rects.isEmpty())
+        return;
+    const QRect span = QRegion(area & bounds).boundingRect();
+    rows->target = target.bits();
+    rows->targetLine = target.bytesPerLine();
+    rows->at = at;
+    rows->leaving = leaving.constBits();
+    rows->leavingLine = leaving.bytesPerLine();
+    rows->entering = entering.constBits();
+    rows->enteringLine = entering.bytesPerLine();
+    rows->top = span.top();
+    rows->bands = (span.height() + kBandRows - 1) / kBandRows;
+    rows->level = level;
+    if (pixels >= kSharedFramePixels && rows->bands > 1) {
+        // Pool threads that are free when asked take bands too; one that starts late finds none.
+        const int helpers = std::min({kMaxHelpers, rows->bands - 1, QThread::idealThreadCount() - 1});
+        for (int i = 0; i < helpers; ++i)
+            QThreadPool::globalInstance()->start([rows] { writeBands(*rows); });
+    }
+    writeBands(*rows);
+    std::unique_lock<std::mutex> guard(rows->lock);
+    rows->allWritten.wait(guard, [&rows] { return rows->written == rows->bands; });
+}
+
+/** `area` (logical pixels) in the device pixels of a picture at `ratio`, rounded outward. */
+QRegion deviceRegion(const QRegion &area, qreal ratio)
+{
+    if (ratio == 1.0)
+        return area;
+    QRegion pixels;
+    for (const QRect &rect : area)
+        pixels += QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio).toAlignedRect();
+    return pixels;
+}
+
+} // namespace
+
+QRegion picturesDiffer(const QImage &a, const QImage &b, const QRect &within)
+{
+    const QRect whole(QPoint(0, 0), a.deviceIndependentSize().toSize().expandedTo(b.deviceIndependentSize().toSize()));
+    const QRect asked = within.isNull() ? whole : within & whole;
+    if (a.isNull() || b.isNull() || a.size() != b.size() || a.devicePixelRatio() != b.devicePixelRatio())
+        return QRegion(asked);
+    if (!wordPixels(a) || !wordPixels(b))
+        return QRegion(asked);
+    // A picture drawn apart may come in another format than one read from the store.
+    const QImage &imageA = a;
+    const QImage imageB = b.format() == a.format() ? b : b.convertToFormat(a.format());
+    const qreal ratio = a.devicePixelRatio();
+    const QSize pixels = imageA.size();
+    // The squares of one grid for every call: the asked area in device pixels, widened to it.
+    const int firstTop = int(std::floor(asked.top() * ratio)) / kDifferenceTilePx * kDifferenceTilePx;
+    const int firstLeft = int(std::floor(asked.left() * ratio)) / kDifferenceTilePx * kDifferenceTilePx;
+    const int endBottom = std::min(pixels.height(), int(std::ceil((asked.bottom() + 1) * ratio)));
+    const int endRight = std::min(pixels.width(), int(std::ceil((asked.right() + 1) * ratio)));
+    QList<QRect> rects;
+    qsizetype previousBand = 0;
+    for (int top = firstTop; top < endBottom; top += kDifferenceTilePx) {
+        const int height = std::min(kDifferenceTilePx, pixels.height() - top);
+        const qsizetype band = rects.size();
+        int runStart = -1;
+        const auto closeRun = [&](int end) {
+            if (runStart < 0)
+                return;
+            // Device pixels to the pictures' own, rounded outward so a blend covers every changed pixel.
+            const int left = int(std::floor(runStart / ratio));
+            const int right = int(std::ceil(end / ratio));
+            const int y0 = int(std::floor(top / ratio));
+            const int y1 = int(std::ceil((top + height) / ratio));
+            rects.append(QRect(left, y0, right - left, y1 - y0));
+            runStart = -1;
+        };
+        for (int left = firstLeft; left < endRight; left += kDifferenceTilePx) {
+            const int width = std::min(kDifferenceTilePx, pixels.width() - left);
+            if (tileDiffers(imageA, imageB, QRect(left, top, width, height))) {
+                if (runStart < 0)
+                    runStart = left;
+            } else {
+                closeRun(left);
+            }
+        }
+        closeRun(std::min(pixels.width(), (endRight + kDifferenceTilePx - 1) / kDifferenceTilePx * kDifferenceTilePx));
+        // A band that repeats the one above it lengthens that band's rectangles: the
+        // region's own form, and fewer blits a frame.
+        const qsizetype count = band - previousBand;
+        bool repeats = count > 0 && rects.size() - band == count;
+        for (qsizetype i = 0; repeats && i < count; ++i) {
+            const QRect &above = rects.at(previousBand + i);
+            const QRect &here = rects.at(band + i);
+            repeats = above.left() == here.left() && above.right() == here.right() && above.bottom() + 1 == here.top();
+        }
+        if (repeats) {
+            for (qsizetype i = 0; i < count; ++i)
+                rects[previousBand + i].setBottom(rects.at(band + i).bottom());
+            rects.resize(band);
+        } else {
+            previousBand = band;
+        }
+    }
+    QRegion region;
+    if (ratio == 1.0) {
+        // Whole bands, each sorted left to right and apart: already the region's own form.
+        region.setRects(rects.constData(), int(rects.size()));
+    } else {
+        // Rounded outward, the bands of other ratios can overlap by a pixel.
+        for (const QRect &rect : std::as_const(rects))
+            region += rect;
+    }
+    return region;
+}
+
+TabCrossfade::TabCrossfade(const QImage &leaving, QWidget *page, QWidget *parent)
+    : QWidget(parent)
+    , m_leaving(leaving)
+    , m_page(page)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    if (page)
+        setGeometry(QRect(parent->mapFrom(page->parentWidget(), page->pos()), page->size()));
+    m_storeTakesFrames = !windowHoldsGl(this);
+    // Not opaque: the window draws whatever it repaints beneath the overlay first, and the
+    // overlay reads it. Where the window cannot be read, the page is drawn apart now.
+    if (!page || !m_storeTakesFrames || !storeImage(this))
+        drawPageApart();
+}
+
+void TabCrossfade::drawPageApart()
+{
+    m_entering = m_page ? m_page->grab(QRect(QPoint(0, 0), QSize(-1, -1))).toImage() : m_leaving;
+    m_differing = picturesDiffer(m_leaving, m_entering);
+    m_stage = Stage::Blending;
+    m_readFromWindow = false;
+    // The picture stands for the page while the fade runs: the page is not painted beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    update();
+}
+
+bool TabCrossfade::readPageFromWindow(const QRegion &painted)
+{
+    const QImage *store = m_storeTakesFrames ? storeImage(this) : nullptr;
+    if (!store)
+        return false;
+    const QPoint at = mapTo(window(), QPoint(0, 0));
+    if (m_entering.isNull()) {
+        // Only a paint of the whole overlay had the window draw all of the page beneath it.
+        if (!(QRegion(rect()) - painted).isEmpty())
+            return false;
+        m_entering = storePixels(*store, QRect(at, size()));
+        return !m_entering.isNull();
+    }
+    // The page changed there and the window has just drawn it again: its picture follows,
+    // and what now differs from the page left fades with the rest (content that arrives
+    // late, once a page has filled, does not pop in under the fade).
+    const QRegion changed = painted & this->rect();
+    if (wordPixels(*store) && store->format() == m_entering.format()
+        && store->devicePixelRatio() == m_entering.devicePixelRatio()) {
+        const QRect inStore = devicePixels(*store, QRect(at, size()));
+        const QRect bounds = m_entering.rect() & store->rect().translated(-inStore.topLeft());
+        for (const QRect &rect : deviceRegion(changed, store->devicePixelRatio()))
+            if (const QRect pixels = rect & bounds; !pixels.isEmpty())
+                copyPixels(m_entering, pixels.topLeft(), *store, pixels.translated(inStore.topLeft()));
+    } else {
+        const qreal ratio = store->devicePixelRatio();
+        QPainter picture(&m_entering);
+        picture.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect &rect : changed)
+            picture.drawImage(QRectF(rect), *store,
+                              QRectF((rect.x() + at.x()) * ratio, (rect.y() + at.y()) * ratio, rect.width() * ratio,
+                                     rect.height() * ratio));
+    }
+    if (m_stage == Stage::Blending)
+        m_differing += picturesDiffer(m_leaving, m_entering, changed.boundingRect()) - coveredFromAbove();
+    return true;
+}
+
+QRegion TabCrossfade::coveredFromAbove() const
+{
+    QRegion covered;
+    const QWidget *child = this;
+    for (const QWidget *parent = parentWidget(); parent && !child->isWindow(); parent = parent->parentWidget()) {
+        bool above = false;
+        for (QObject *object : parent->children()) {
+            if (object == child) {
+                above = true;
+                continue;
+            }
+            const auto *sibling = qobject_cast<const QWidget *>(object);
+            if (above && sibling && !sibling->isWindow() && sibling->isVisible())
+                covered += QRect(mapFrom(parent, sibling->pos()), sibling->size());
+        }
+        child = parent;
+    }
+    return covered & rect();
+}
+
+void TabCrossfade::setLeavingOpacity(qreal opacity)
+{
+    const int before = blendLevel(m_leavingOpacity);
+    m_leavingOpacity = opacity;
+    // Late in the curve many frames fall on one level; where the pictures agree, every
+    // frame is the page entered. Either way nothing on screen would change.
+    if (m_stage != Stage::Blending || blendLevel(opacity) == before)
+        return;
+    if (m_readFromWindow && drawFrameIntoWindow())
+        return;
+    // Through a repaint: beneath a transparent overlay the page is drawn again, which is
+    // slower but never wrong.
+    update(m_differing);
+}
+
+bool TabCrossfade::mixIntoStore(const QRegion &area) const
+{
+    QImage *store = m_storeTakesFrames ? storeImage(const_cast<TabCrossfade *>(this)) : nullptr;
+    // Written in place only: a store shared with another image would be copied by the write.
+    if (!store || !store->isDetached() || !wordPixels(*store) || store->format() != m_leaving.format()
+        || store->format() != m_entering.format() || store->devicePixelRatio() != m_leaving.devicePixelRatio()
+        || m_leaving.size() != m_entering.size())
+        return false;
+    const qreal ratio = store->devicePixelRatio();
+    const QPoint at = devicePixels(*store, QRect(mapTo(window(), QPoint(0, 0)), QSize())).topLeft();
+    mixPictures(*store, at, m_leaving, m_entering, deviceRegion(area, ratio), blendLevel(m_leavingOpacity));
+    return true;
+}
+
+bool TabCrossfade::drawFrameIntoWindow()
+{
+    QWidget *top = window();
+    if (!m_storeTakesFrames || !storeImage(this) || !isVisible())
+        return false;
+    // The overlay keeps the size the page had when the fade began; the page moves and
+    // shrinks when the tab bar grows under a bolder title. Drawn past its parent's edge,
+    // a frame would land in the store where nothing paints it over again.
+    const QRegion shown = m_differing & visibleRegion();
+    const QPoint at = mapTo(top, QPoint(0, 0));
+    const QRegion area = shown.translated(at);
+    if (area.isEmpty())
+        return true;
+    QBackingStore *backing = top->backingStore();
+    backing->beginPaint(area);
+    const bool written = mixIntoStore(shown);
+    if (!written) {
+        QPainter painter(backing->paintDevice());
+        painter.setClipRegion(area);
+        painter.translate(at);
+        drawBlend(painter, shown);
+    }
+    backing->endPaint();
+    backing->flush(area, top->windowHandle());
+    return true;
+}
+
+void TabCrossfade::end()
+{
+    const bool standsForPage = m_stage == Stage::Blending && m_readFromWindow;
+    // The last frame must be the page itself, not a step short of it.
+    if (standsForPage && blendLevel(m_leavingOpacity) != 0)
+        setLeavingOpacity(0.0);
+    m_stage = Stage::Inert;
+    if (standsForPage) {
+        // The window already shows the page as it stands. Without updates, hiding does not
+        // mark the area for a repaint, and with no size left neither does the deletion: the
+        // page is not drawn again for nothing. (Were a repaint asked all the same, it would
+        // only draw the same pixels once more.)
+        setUpdatesEnabled(false);
+        hide();
+        resize(0, 0);
+    } else {
+        hide();
+    }
+    // Nothing draws the pictures any more: their memory goes back now, not with the widget.
+    m_leaving = QImage();
+    m_entering = QImage();
+    deleteLater();
+}
+
+void TabCrossfade::drawBlend(QPainter &painter, const QRegion &area) const
+{
+    // Read from the store, the page's picture is the window's own pixels: a plain copy
+    // puts it back, where blending it over the last frame would look at every pixel.
+    if (m_readFromWindow)
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    blit(painter, m_entering, area);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (blendLevel(m_leavingOpacity) == 0)
+        return;
+    painter.setOpacity(m_leavingOpacity);
+    blit(painter, m_leaving, area & m_differing);
+    painter.setOpacity(1.0);
+}
+
+void TabCrossfade::paintEvent(QPaintEvent *event)
+{
+    if (m_stage == Stage::Inert)
+        return;
+    if (m_stage == Stage::Blending && !m_readFromWindow) {
+        QPainter painter(this);
+        drawBlend(painter, event->region());
+        return;
+    }
+    // Transparent, the overlay is painted after everything beneath it in this area: the
+    // window holds the page there as it has just drawn it.
+    if (!readPageFromWindow(event->region())) {
+        // Unexpected, but never a frame without the page left on top: it is drawn whole,
+        // and the page entered is drawn apart on the next turn.
+        QPainter painter(this);
+        blit(painter, m_leaving, QRegion(rect()));
+        QTimer::singleShot(0, this, [this] { drawPageApart(); });
+        return;
+    }
+    if (m_stage == Stage::Picturing) {
+        m_readFromWindow = true;
+        m_stage = Stage::Blending;
+        // Under a widget stacked above, a frame could overwrite that widget's pixels: there
+        // the page entered stands at once (the window has just drawn it).
+        m_differing = picturesDiffer(m_leaving, m_entering) - coveredFromAbove();
+    }
+    if (blendLevel(m_leavingOpacity) == 0)
+        return;
+    // The page entered is in the window already; the page left goes over it where they
+    // differ, written into the store as the frames are (widgets above paint after this).
+    const QRegion blended = event->region() & m_differing;
+    if (mixIntoStore(blended))
+        return;
+    QPainter painter(this);
+    painter.setOpacity(m_leavingOpacity);
+    blit(painter, m_leaving, blended);
+}
+
+HeldPicture::HeldPicture(const QImage &picture, QWidget *parent) : QWidget(parent), m_picture(picture)
+{
+    // Every pixel is the picture's: nothing beneath is drawn for it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(parent->rect());
+    raise();
+    show();
+}
+
+void HeldPicture::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    blit(painter, m_picture, event->region());
+}

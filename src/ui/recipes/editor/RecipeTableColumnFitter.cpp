@@ -1,0 +1,308 @@
+#include "RecipeTableColumnFitter.h"
+
+#include "ui/common/theme/ThemeCellPadding.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace {
+
+// The names keep this many characters before the effect title elides: "CPSP 90 Pre-digested Fis…".
+constexpr int kReadableCharacters = 24;
+const QString kEllipsis = QStringLiteral("\u2026");
+
+/**
+ * Effect texts cut at a word: "Thermal Set ++ · Dough …" reads, "Thermal Set ++ · Do…"
+ * does not. Where no word fits, the first effect's marks ("+++") show; a text
+ * without marks is cut as the style cuts it.
+ */
+class WordElidingDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        // Only painting cuts: the size hint must keep asking for the whole text.
+        QStyleOptionViewItem shown = option;
+        initStyleOption(&shown, index);
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &shown, widget).width()
+                         - 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1);
+        shown.text = RecipeTableColumnFitter::elideAtWord(shown.text, shown.fontMetrics, room);
+        style->drawControl(QStyle::CE_ItemViewItem, &shown, painter, widget);
+    }
+};
+
+} // namespace
+
+RecipeTableColumnFitter::RecipeTableColumnFitter(QTableView *table, int stretchColumn, int squeezedColumn)
+    : QObject(table)
+    , m_table(table)
+    , m_stretchColumn(stretchColumn)
+    , m_squeezedColumn(squeezedColumn)
+{
+    // Rebuilding the table inserts its rows one at a time: one look afterwards is enough.
+    m_refit.setSingleShot(true);
+    m_refit.setInterval(0);
+    connect(&m_refit, &QTimer::timeout, this, &RecipeTableColumnFitter::refitIfLinesChanged);
+
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setStretchLastSection(false);
+    // Only the names stretch; resizing to contents would move the other columns on every edit.
+    for (int column = 0; column < header->count(); ++column)
+        header->setSectionResizeMode(column, column == m_stretchColumn ? QHeaderView::Stretch
+                                                                       : QHeaderView::Interactive);
+    m_table->viewport()->installEventFilter(this);
+    m_table->installEventFilter(this);
+    m_table->setItemDelegateForColumn(m_squeezedColumn, new WordElidingDelegate(this));
+    connectModel();
+}
+
+QString RecipeTableColumnFitter::elideAtWord(const QString &text, const QFontMetrics &metrics, int room)
+{
+    if (metrics.horizontalAdvance(text) <= room)
+        return text;
+    for (qsizetype cut = text.lastIndexOf(QLatin1Char(' ')); cut > 0; cut = text.lastIndexOf(QLatin1Char(' '), cut - 1)) {
+        // A separator left before the ellipsis ("Binding + ·…") says nothing.
+        const QString head = text.left(cut).trimmed();
+        QString kept = head;
+        while (!kept.isEmpty() && !kept.back().isLetterOrNumber() && !kept.endsWith(QLatin1Char('+'))
+               && !kept.endsWith(QLatin1Char('-')))
+            kept.chop(1);
+        kept = kept.trimmed();
+        if (!kept.isEmpty() && metrics.horizontalAdvance(kept + QLatin1Char(' ') + kEllipsis) <= room)
+            return kept + QLatin1Char(' ') + kEllipsis;
+    }
+    // Too narrow for a word: the first effect's marks still say how strong it is (the tip names it).
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (word == QStringLiteral("\u00b7"))
+            break;
+        const bool marks = std::all_of(word.cbegin(), word.cend(), [](QChar c) {
+            return c == QLatin1Char('+') || c == QLatin1Char('-') || c == QChar(0x2212);
+        });
+        if (marks) {
+            if (metrics.horizontalAdvance(word) <= room)
+                return word;
+            break;
+        }
+    }
+    return metrics.elidedText(text, Qt::ElideRight, std::max(0, room));
+}
+
+void RecipeTableColumnFitter::connectModel()
+{
+    QAbstractItemModel *model = m_table->model();
+    if (!model)
+        return;
+    const auto look = qOverload<>(&QTimer::start);
+    connect(model, &QAbstractItemModel::dataChanged, &m_refit, look);
+    connect(model, &QAbstractItemModel::headerDataChanged, &m_refit, look);
+    connect(model, &QAbstractItemModel::rowsInserted, &m_refit, look);
+    connect(model, &QAbstractItemModel::rowsRemoved, &m_refit, look);
+    connect(model, &QAbstractItemModel::modelReset, &m_refit, look);
+    connect(model, &QAbstractItemModel::layoutChanged, &m_refit, look);
+}
+
+QStringList RecipeTableColumnFitter::linesSignature() const
+{
+    QStringList signature;
+    const QAbstractItemModel *model = m_table->model();
+    if (!model)
+        return signature;
+    for (int column = 0; column < model->columnCount(); ++column)
+        signature << model->headerData(column, Qt::Horizontal).toString();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString effect = model->index(row, m_squeezedColumn).data().toString();
+        signature << model->index(row, m_stretchColumn).data().toString()
+                  << (effect.isEmpty() ? QStringLiteral("-") : QStringLiteral("+"));
+    }
+    return signature;
+}
+
+void RecipeTableColumnFitter::refitIfLinesChanged()
+{
+    if (m_fitted && linesSignature() == m_fittedLines && !shortColumnCut())
+        return;
+    fit();
+}
+
+bool RecipeTableColumnFitter::shortColumnCut() const
+{
+    const QHeaderView *header = m_table->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) {
+        if (column != m_stretchColumn && column != m_squeezedColumn && !header->isSectionHidden(column)
+            && wantedWidth(column) > header->sectionSize(column))
+            return true;
+    }
+    return false;
+}
+
+int RecipeTableColumnFitter::widestCell(int column, const std::function<int(const QModelIndex &)> &cellWidth) const
+{
+    // Every row, not only the visible ones: scrolling must not change the fit.
+    const QAbstractItemModel *model = m_table->model();
+    int width = 0;
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        if (!m_table->isRowHidden(row))
+            width = std::max(width, cellWidth(model->index(row, column)));
+    }
+    return width;
+}
+
+int RecipeTableColumnFitter::cellsWidth(int column) const
+{
+    // QTableView hides the measure that QAbstractItemView offers.
+    const QAbstractItemView *view = m_table;
+    return widestCell(column, [view](const QModelIndex &index) { return view->sizeHintForIndex(index).width(); });
+}
+
+int RecipeTableColumnFitter::wantedWidth(int column) const
+{
+    return std::max(m_table->horizontalHeader()->sectionSizeHint(column), cellsWidth(column));
+}
+
+int RecipeTableColumnFitter::shortColumnWidth(int column) const
+{
+    // An amount that gains a digit (a larger batch, 95 g to 105 g) still reads; a header
+    // wider than its cells ("Amount" over "45.0 g") already leaves that room.
+    const int digit = m_table->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    return std::max(m_table->horizontalHeader()->sectionSizeHint(column), cellsWidth(column) + digit);
+}
+
+int RecipeTableColumnFitter::readableWidth() const
+{
+    const QHeaderView *header = m_table->horizontalHeader();
+    int width = readableNameWidth();
+    for (int column = 0; column < header->count(); ++column) {
+        if (column == m_stretchColumn || header->isSectionHidden(column))
+            continue;
+        width += column == m_squeezedColumn ? header->sectionSizeHint(column) : shortColumnWidth(column);
+    }
+    return width;
+}
+
+int RecipeTableColumnFitter::stretchMinimum() const
+{
+    return wantedWidth(m_stretchColumn);
+}
+
+int RecipeTableColumnFitter::shownWidth(const QModelIndex &index, const QString &shown) const
+{
+    // The cell's own padding (margins, icon, decoration) around the part of its text that shows.
+    const QAbstractItemView *view = m_table;
+    const QString text = index.data().toString();
+    const QFontMetrics metrics = m_table->fontMetrics();
+    return view->sizeHintForIndex(index).width() - metrics.horizontalAdvance(text) + metrics.horizontalAdvance(shown);
+}
+
+int RecipeTableColumnFitter::readableNameWidth() const
+{
+    // Measured on the names themselves: capitals and digits ("CPSP 90") are wider than the average letter.
+    const int width = widestCell(m_stretchColumn, [this](const QModelIndex &index) {
+        const QString name = index.data().toString();
+        return shownWidth(index, name.size() > kReadableCharacters ? name.left(kReadableCharacters) + kEllipsis : name);
+    });
+    return std::min(stretchMinimum(), width);
+}
+
+int RecipeTableColumnFitter::squeezedKeep() const
+{
+    // Every effect keeps its first word whole ("Digestibility …"), so a row still says what it does.
+    const int words = widestCell(m_squeezedColumn, [this](const QModelIndex &index) {
+        const QString text = index.data().toString();
+        const qsizetype space = text.indexOf(QLatin1Char(' '));
+        return shownWidth(index, space < 0 ? text : text.left(space) + QLatin1Char(' ') + kEllipsis);
+    });
+    const int width = std::max(m_table->horizontalHeader()->sectionSizeHint(m_squeezedColumn), words);
+    return std::min(width, std::max(wantedWidth(m_squeezedColumn), squeezedFloor()));
+}
+
+int RecipeTableColumnFitter::squeezedFloor() const
+{
+    // Room for a few letters and the ellipsis, so a row still shows that it has an effect, and for
+    // the strongest marks inside the themes' cell padding, so it shows how strong.
+    constexpr int kFloorCharacters = 6;
+    const QFontMetrics metrics = m_table->fontMetrics();
+    return std::max(metrics.averageCharWidth() * kFloorCharacters,
+                    metrics.horizontalAdvance(QStringLiteral("+++")) + kThemeCellPaddingPx)
+        + 8;
+}
+
+QList<int> RecipeTableColumnFitter::fittedShape() const
+{
+    const QHeaderView *header = m_table->horizontalHeader();
+    QList<int> shape{m_table->viewport()->width()};
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column))
+            shape << column;
+    }
+    return shape;
+}
+
+void RecipeTableColumnFitter::fit()
+{
+    QHeaderView *header = m_table->horizontalHeader();
+    m_fittedLines = linesSignature();
+    m_fittedShape = fittedShape();
+    m_fitted = true;
+    int others = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (column == m_stretchColumn || column == m_squeezedColumn || header->isSectionHidden(column))
+            continue;
+        const int width = shortColumnWidth(column);
+        if (header->sectionSize(column) != width)
+            header->resizeSection(column, width);
+        others += width;
+    }
+    if (m_squeezedColumn >= header->count() || header->isSectionHidden(m_squeezedColumn)) {
+        emit columnsFitted();
+        return;
+    }
+    const int viewport = m_table->viewport()->width();
+    const int keep = squeezedKeep();
+    int width = 0;
+    // Measured once: each measure asks every row's cell.
+    const int names = stretchMinimum();
+    if (viewport - others - names >= keep) {
+        // Whole names, a whole effect title and every effect's first word: the effect texts take
+        // what the names leave.
+        width = std::min(wantedWidth(m_squeezedColumn), viewport - others - names);
+    } else {
+        // A name says which ingredient a row is; an effect title only what the column holds.
+        // Names keep a readable width before the effect title elides (its tool tip holds it).
+        width = std::clamp(viewport - others - readableNameWidth(), std::min(squeezedFloor(), keep), keep);
+    }
+    if (header->sectionSize(m_squeezedColumn) != width)
+        header->resizeSection(m_squeezedColumn, width);
+    emit columnsFitted();
+}
+
+bool RecipeTableColumnFitter::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+        // Only the width and the shown columns decide a fit: a table made taller or shorter, as a
+        // page shown again a few pixels lower is, keeps its columns, and the measure of every
+        // cell is not taken again.
+        if (watched == m_table->viewport() && (!m_fitted || fittedShape() != m_fittedShape))
+            fit();
+        break;
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        if (watched == m_table)
+            fit();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
