@@ -18,6 +18,29 @@ RecipeLine recipeLine(const QString &name, double grams, const QString &type, co
     return line;
 }
 
+RecipeLine dryLine(const QString &name, double grams)
+{
+    return recipeLine(name, grams, QStringLiteral("dry"), name.toLower());
+}
+
+RecipeFamily carpMixFamily(bool activeLocked)
+{
+    RecipeFamily family;
+    family.familyName = QStringLiteral("Carp mix");
+    for (int number = 1; number <= 2; ++number) {
+        RecipeVersion version;
+        version.versionNumber = number;
+        version.name = family.familyName;
+        version.isActive = number == 2;
+        version.isLocked = number == 2 && activeLocked;
+        version.items = {dryLine(QStringLiteral("Semolina"), 600.0), dryLine(QStringLiteral("Fishmeal"), 300.0)};
+        version.eggsPerKg = 4.0;
+        version.extraWaterMlPerKg = 20.0;
+        family.versions.append(version);
+    }
+    return family;
+}
+
 InventoryIngredientRow pricedStockRow(const QString &id, double costPerUnit, const QString &tab)
 {
     InventoryIngredientRow row;

@@ -32,6 +32,15 @@ namespace TestSupport {
 RecipeLine recipeLine(const QString &name, double grams, const QString &type = QStringLiteral("dry"),
                       const QString &id = QString(), int index = -1);
 
+/** A dry line named `name` with the id `name` in lower case, `grams` per kg. */
+RecipeLine dryLine(const QString &name, double grams);
+
+/**
+ * "Carp mix": version 1 inactive, version 2 active (locked when asked), both of 600 g
+ * semolina and 300 g fishmeal (`dryLine`), 4 eggs and 20 ml water per kg.
+ */
+RecipeFamily carpMixFamily(bool activeLocked);
+
 /** A recipe line of a catalog ingredient: `id` and `name`, `grams` per kg, no catalog row index. */
 RecipeLine catalogLine(const QString &id, const QString &name, double grams,
                        const QString &type = QStringLiteral("dry"));

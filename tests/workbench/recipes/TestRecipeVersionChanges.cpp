@@ -1,6 +1,7 @@
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include "session/AppSession.h"
+#include "support/Builders.h"
 #include "support/RecipeWorkbenchOverSession.h"
 #include "workbench/recipes/inventory/RecipeCalculationStamps.h"
 
@@ -17,36 +18,15 @@
 
 namespace {
 
-RecipeLine line(const QString &name, double gramsPerKg)
-{
-    RecipeLine l;
-    l.name = name;
-    l.ingredientId = name.toLower();
-    l.type = RecipeLineType::Dry;
-    l.gramsPerKg = gramsPerKg;
-    return l;
-}
+using TestSupport::carpMixFamily;
+using TestSupport::dryLine;
 
-/**
- * "Carp mix": version 1 inactive, version 2 active (locked when asked) with 600 g semolina,
- * 300 g fishmeal, 4 eggs, 20 ml water and the goal "attraction".
- */
+/** The shared "Carp mix" (see carpMixFamily) with the goal "attraction" on both versions. */
 RecipeFamily carpMix(bool activeLocked)
 {
-    RecipeFamily family;
-    family.familyName = QStringLiteral("Carp mix");
-    for (int number = 1; number <= 2; ++number) {
-        RecipeVersion version;
-        version.versionNumber = number;
-        version.name = family.familyName;
-        version.isActive = number == 2;
-        version.isLocked = number == 2 && activeLocked;
-        version.items = {line(QStringLiteral("Semolina"), 600.0), line(QStringLiteral("Fishmeal"), 300.0)};
-        version.eggsPerKg = 4.0;
-        version.extraWaterMlPerKg = 20.0;
+    RecipeFamily family = carpMixFamily(activeLocked);
+    for (RecipeVersion &version : family.versions)
         version.goalProfileId = QStringLiteral("attraction");
-        family.versions.append(version);
-    }
     return family;
 }
 
@@ -54,7 +34,7 @@ RecipeFamily carpMix(bool activeLocked)
 Recipe optimizedResult()
 {
     Recipe result;
-    result.items = {line(QStringLiteral("Tiger nut"), 700.0), line(QStringLiteral("Semolina"), 300.0)};
+    result.items = {dryLine(QStringLiteral("Tiger nut"), 700.0), dryLine(QStringLiteral("Semolina"), 300.0)};
     result.eggsPerKg = 6.0;
     result.extraWaterMlPerKg = 35.0;
     result.goalProfileId = QStringLiteral("digestibility");
@@ -111,7 +91,7 @@ void TestRecipeVersionChanges::eachChangeTellsItsVersionOnce_data()
                                   << Change([](RecipeWorkbench &w) { return w.typeAmount(1, 250.0, false).status; })
                                   << true << 1 << RecipeVersionFields(F::Lines);
     QTest::addRow("added line") << false << Change([](RecipeWorkbench &w) {
-        return w.addLine(line(QStringLiteral("Salt"), 10.0), IngredientUsageSource::MyRecipesPickerAdd);
+        return w.addLine(dryLine(QStringLiteral("Salt"), 10.0), IngredientUsageSource::MyRecipesPickerAdd);
     }) << true << 1 << RecipeVersionFields(F::Lines);
     QTest::addRow("removed line") << false << Change([](RecipeWorkbench &w) { return w.removeLine(0); }) << true << 1
                                   << RecipeVersionFields(F::Lines);
@@ -133,7 +113,7 @@ void TestRecipeVersionChanges::eachChangeTellsItsVersionOnce_data()
                                       << Change([](RecipeWorkbench &w) { return w.setTargetHydration(60.0); })
                                       << true << 1 << RecipeVersionFields(F::Water);
     QTest::addRow("whole dough") << false << Change([](RecipeWorkbench &w) {
-        return w.setShownDough({line(QStringLiteral("Semolina"), 1000.0)}, 2.0, 10.0);
+        return w.setShownDough({dryLine(QStringLiteral("Semolina"), 1000.0)}, 2.0, 10.0);
     }) << true << 1 << dough;
     // A preview of the batch: a locked version is scaled too, and only the scale changed.
     QTest::addRow("batch weight of a locked version") << true << Change([](RecipeWorkbench &w) {

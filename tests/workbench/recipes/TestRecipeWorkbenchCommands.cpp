@@ -17,34 +17,8 @@
 
 namespace {
 
-RecipeLine line(const QString &name, double gramsPerKg)
-{
-    RecipeLine l;
-    l.name = name;
-    l.ingredientId = name.toLower();
-    l.type = RecipeLineType::Dry;
-    l.gramsPerKg = gramsPerKg;
-    return l;
-}
-
-/** "Carp mix": version 1 (inactive), version 2 active with 600 g semolina, 300 g fishmeal, 4 eggs, 20 ml water. */
-RecipeFamily carpMix(bool activeLocked)
-{
-    RecipeFamily family;
-    family.familyName = QStringLiteral("Carp mix");
-    for (int number = 1; number <= 2; ++number) {
-        RecipeVersion version;
-        version.versionNumber = number;
-        version.name = family.familyName;
-        version.isActive = number == 2;
-        version.isLocked = number == 2 && activeLocked;
-        version.items = {line(QStringLiteral("Semolina"), 600.0), line(QStringLiteral("Fishmeal"), 300.0)};
-        version.eggsPerKg = 4.0;
-        version.extraWaterMlPerKg = 20.0;
-        family.versions.append(version);
-    }
-    return family;
-}
+using TestSupport::carpMixFamily;
+using TestSupport::dryLine;
 
 enum class Shown { Active, Locked, Historical, Nothing };
 
@@ -111,7 +85,7 @@ void TestRecipeWorkbenchCommands::cleanup()
 
 void TestRecipeWorkbenchCommands::show(Shown shown)
 {
-    m_session->installMyRecipeFamilies({carpMix(shown == Shown::Locked)});
+    m_session->installMyRecipeFamilies({carpMixFamily(shown == Shown::Locked)});
     RecipeWorkspaceSelection &selection = m_workbench->selection();
     selection.setWorkspace(RecipeWorkspace::MyRecipes);
     selection.selectFamily(shown == Shown::Nothing ? -1 : 0);
@@ -139,7 +113,7 @@ void TestRecipeWorkbenchCommands::refusalsChangeNothing_data()
     QTest::addRow("removing a line past the end")
         << Shown::Active << Command([](RecipeEditor &w) { return w.removeLine(-1); }) << "no_line";
     QTest::addRow("an added line below zero")
-        << Shown::Active << Command([](RecipeEditor &w) { return w.addLine(line(QStringLiteral("Salt"), -1.0)); })
+        << Shown::Active << Command([](RecipeEditor &w) { return w.addLine(dryLine(QStringLiteral("Salt"), -1.0)); })
         << "negative";
     QTest::addRow("NaN eggs") << Shown::Active << Command([nan](RecipeEditor &w) { return w.setEggsPerKg(nan); })
                               << "negative";
@@ -148,7 +122,7 @@ void TestRecipeWorkbenchCommands::refusalsChangeNothing_data()
                                       << "negative";
     QTest::addRow("a dough with a negative line")
         << Shown::Active
-        << Command([](RecipeEditor &w) { return w.setDough({line(QStringLiteral("Semolina"), -600.0)}, 4.0, 0.0); })
+        << Command([](RecipeEditor &w) { return w.setDough({dryLine(QStringLiteral("Semolina"), -600.0)}, 4.0, 0.0); })
         << "negative";
     QTest::addRow("a blank name") << Shown::Active
                                   << Command([](RecipeEditor &w) { return w.renameRecipe(QStringLiteral("  ")); })
@@ -157,13 +131,13 @@ void TestRecipeWorkbenchCommands::refusalsChangeNothing_data()
     // The version is a record of what was made: every edit of its content is refused.
     const QList<std::pair<const char *, Command>> edits{
         {"amount", [](RecipeEditor &w) { return w.setLineAmount(0, 500.0); }},
-        {"added line", [](RecipeEditor &w) { return w.addLine(line(QStringLiteral("Salt"), 10.0)); }},
+        {"added line", [](RecipeEditor &w) { return w.addLine(dryLine(QStringLiteral("Salt"), 10.0)); }},
         {"removed line", [](RecipeEditor &w) { return w.removeLine(0); }},
         {"eggs", [](RecipeEditor &w) { return w.setEggsPerKg(2.0); }},
         {"water", [](RecipeEditor &w) { return w.setExtraWater(50.0); }},
         {"egg source", [](RecipeEditor &w) { return w.setEggSource(EggSourceMode::FreshEggs, true); }},
         {"notes", [](RecipeEditor &w) { return w.setNotes(QStringLiteral("softer")); }},
-        {"dough", [](RecipeEditor &w) { return w.setDough({line(QStringLiteral("Semolina"), 900.0)}, 0.0, 0.0); }},
+        {"dough", [](RecipeEditor &w) { return w.setDough({dryLine(QStringLiteral("Semolina"), 900.0)}, 0.0, 0.0); }},
     };
     for (const auto &[name, command] : edits) {
         QTest::addRow("locked version: %s", name) << Shown::Locked << command << "version_locked";
@@ -205,7 +179,7 @@ void TestRecipeWorkbenchCommands::acceptedEditsReachTheSession_data()
                                        << VersionCheck(
                                               [](const RecipeVersion &v) { return v.items.at(0).gramsPerKg == 0.0; });
     QTest::addRow("added line")
-        << Command([](RecipeEditor &w) { return w.addLine(line(QStringLiteral("Salt"), 10.0)); })
+        << Command([](RecipeEditor &w) { return w.addLine(dryLine(QStringLiteral("Salt"), 10.0)); })
         << VersionCheck(
                [](const RecipeVersion &v) { return v.items.size() == 3 && v.items.at(2).name == QLatin1String("Salt"); });
     QTest::addRow("removed line") << Command([](RecipeEditor &w) { return w.removeLine(0); })
@@ -253,13 +227,13 @@ void TestRecipeWorkbenchCommands::insightsEditsAreAddressed()
     const RecipeVersionAddress active{RecipeWorkspace::MyRecipes, 0, 1};
     QVERIFY(m_workbench->editor().setGoalProfileAt(active, QStringLiteral("  digestibility ")).ok);
     QCOMPARE(stored(1).goalProfileId, QStringLiteral("digestibility"));
-    QVERIFY(m_workbench->editor().setDoughAt(active, {line(QStringLiteral("Tiger nut"), 1000.0)}, 0.0, 0.0).ok);
+    QVERIFY(m_workbench->editor().setDoughAt(active, {dryLine(QStringLiteral("Tiger nut"), 1000.0)}, 0.0, 0.0).ok);
     QCOMPARE(stored(1).items.size(), 1);
 
     const OperationStatus nowhere = m_workbench->editor().setGoalProfileAt({RecipeWorkspace::MyRecipes, 0, 5}, QString());
     QCOMPARE(nowhere.code, QStringLiteral("no_version"));
 
-    m_session->installMyRecipeFamilies({carpMix(true)});
+    m_session->installMyRecipeFamilies({carpMixFamily(true)});
     const OperationStatus locked = m_workbench->editor().setDoughAt(active, {}, 0.0, 0.0);
     QCOMPARE(locked.code, QStringLiteral("version_locked"));
     QCOMPARE(stored(1).items.size(), 2);
@@ -289,7 +263,7 @@ void TestRecipeWorkbenchCommands::optimizedResultsAreAddressed()
     offered.active = true;
     m_workbench->editor().recordImprovement(offered);
     Recipe result;
-    result.items = {line(QStringLiteral("Tiger nut"), 700.0), line(QStringLiteral("Semolina"), 300.0)};
+    result.items = {dryLine(QStringLiteral("Tiger nut"), 700.0), dryLine(QStringLiteral("Semolina"), 300.0)};
     result.eggsPerKg = 6.0;
     result.extraWaterMlPerKg = 35.0;
     result.goalProfileId = QStringLiteral("digestibility");
@@ -379,7 +353,7 @@ void TestRecipeWorkbenchCommands::editsTellTheDisplayOnce_data()
          "ingredient_amount", "ingredient_amount_immediate", F::Lines},
         {"added line",
          [](RecipeWorkbench &w) {
-             return w.addLine(line(QStringLiteral("Salt"), 10.0), IngredientUsageSource::MyRecipesPickerAdd);
+             return w.addLine(dryLine(QStringLiteral("Salt"), 10.0), IngredientUsageSource::MyRecipesPickerAdd);
          },
          Now::Reload, "", "", F::Lines},
         {"removed line", [](RecipeWorkbench &w) { return w.removeLine(0); }, Now::Reload, "", "", F::Lines},
@@ -396,7 +370,7 @@ void TestRecipeWorkbenchCommands::editsTellTheDisplayOnce_data()
         {"fresh eggs to zero", [](RecipeWorkbench &w) { return w.setFreshEggsToZero(); }, Now::Everything, "", "",
          F::Eggs},
         {"whole dough",
-         [](RecipeWorkbench &w) { return w.setShownDough({line(QStringLiteral("Semolina"), 1000.0)}, 2.0, 10.0); },
+         [](RecipeWorkbench &w) { return w.setShownDough({dryLine(QStringLiteral("Semolina"), 1000.0)}, 2.0, 10.0); },
          Now::Everything, "", "", F::Lines | F::Eggs | F::Water},
     };
     for (const Edit &e : edits) {
