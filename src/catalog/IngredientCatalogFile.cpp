@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -314,11 +315,27 @@ OperationStatus loadIngredientCatalogJson(const QString &path, IngredientCatalog
         !shaped)
         return shaped;
     loaded.reserve(array.size());
+    // A row without an id takes one made from its name, which another row may hold already (two
+    // rows of one name, or a name whose id a written row has): kept so, the next save would write
+    // one id twice, and the next start would refuse the file it wrote. The later row takes the
+    // made id with the first free number after it.
+    QSet<QString> taken;
+    for (const QJsonValue &v : array) {
+        if (const QJsonObject o = v.toObject(); o.contains(QLatin1String("id")))
+            taken.insert(JsonFields::text(o, "id"));
+    }
     for (const QJsonValue &v : array) {
         const QJsonObject o = v.toObject();
         if (o.contains(QLatin1String("userAdded")) || o.contains(QLatin1String("userModified")))
             seen.sawUserFlagKeys = true;
-        loaded.append(readIngredient(o));
+        Ingredient ingredient = readIngredient(o);
+        if (!o.contains(QLatin1String("id"))) {
+            const QString made = ingredient.id;
+            for (int number = 2; taken.contains(ingredient.id); ++number)
+                ingredient.id = QStringLiteral("%1_%2").arg(made).arg(number);
+            taken.insert(ingredient.id);
+        }
+        loaded.append(std::move(ingredient));
     }
     *ingredients = loaded;
     if (report)

@@ -47,6 +47,7 @@ class TestIngredientCatalogFile : public QObject
 private slots:
     void initTestCase();
     void nameOnlyIngredient();
+    void madeIdsNeverMeet();
     void optionalNumbers_data();
     void optionalNumbers();
     void usageMaxFollowsMin();
@@ -118,6 +119,31 @@ void TestIngredientCatalogFile::nameOnlyIngredient()
         QVERIFY(loadIngredientCatalogJson(writeJson(m_dir, bytes), &catalog, &report));
         QVERIFY2(report.schemaVersion == 1, version);
     }
+}
+
+// Rows without an id take one made from their name; two of one name, or a name whose id a
+// written row holds, read as one id twice, and the catalog saved from them was refused at
+// the next start as a file with a repeated id (found by fuzzing the catalog file).
+void TestIngredientCatalogFile::madeIdsNeverMeet()
+{
+    const QByteArray bytes = R"({"schemaVersion":3,"ingredients":[
+        {"name":"My krill"},
+        {"id":"my_krill_2","name":"Krill meal"},
+        {"name":"My krill"},
+        {"id":"my_krill","name":"Krill from the shop"}]})";
+    IngredientCatalog catalog;
+    QVERIFY(loadIngredientCatalogJson(writeJson(m_dir, bytes), &catalog));
+    QStringList ids;
+    for (const Ingredient &ingredient : std::as_const(catalog))
+        ids << ingredient.id;
+    QCOMPARE(ids, (QStringList{"my_krill_3", "my_krill_2", "my_krill_4", "my_krill"}));
+    const QString copy = m_dir.filePath(QStringLiteral("again.json"));
+    QVERIFY(saveIngredientCatalogJson(copy, catalog));
+    IngredientCatalog again;
+    QVERIFY(loadIngredientCatalogJson(copy, &again));
+    QCOMPARE(again.size(), catalog.size());
+    for (qsizetype i = 0; i < catalog.size(); ++i)
+        QCOMPARE(again.at(i).id, catalog.at(i).id);
 }
 
 void TestIngredientCatalogFile::optionalNumbers_data()
