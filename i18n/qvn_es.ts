@@ -3751,7 +3751,7 @@ Rendimiento: %2</translation>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="28"/>
         <source>Moderate</source>
-        <translation>Moderado</translation>
+        <translation>Moderada</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>

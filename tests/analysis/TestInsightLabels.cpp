@@ -1,6 +1,7 @@
 #include "analysis/insights/InsightLabels.h"
 #include "analysis/insights/PorosityEstimate.h"
 #include "analysis/metrics/MetricEvidence.h"
+#include "analysis/metrics/PerformanceEngines.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 
 #include <QTest>
@@ -71,7 +72,7 @@ void TestInsightLabels::hardness()
 }
 
 /** Which producer of band words a row reads. */
-enum class BandProducer { FiveLevel, Hardness, MatrixOpenness, Semantics, Confidence };
+enum class BandProducer { FiveLevel, Hardness, MatrixOpenness, Semantics, Confidence, ReleaseChip, StabilityChip };
 
 void TestInsightLabels::bandWordAgreesWithLabel_data()
 {
@@ -117,6 +118,11 @@ void TestInsightLabels::bandWordAgreesWithLabel_data()
     row("it confidence medium", "it", P::Confidence, M::Binding, EvidenceMedium, "Media");
     row("it confidence very low", "it", P::Confidence, M::Binding, EvidenceVeryLow, "Molto bassa");
     row("pl confidence very low", "pl", P::Confidence, M::Binding, EvidenceVeryLow, "Bardzo niska");
+    // The behaviour card's chips: "Velocidad de liberación", "Estabilidad en verano", "Vitesse de libération".
+    row("es release chip moderate", "es", P::ReleaseChip, M::Binding, 0.5, "Moderada");
+    row("es stability chip moderate", "es", P::StabilityChip, M::Binding, 0.3, "Moderada");
+    row("fr release chip moderate", "fr", P::ReleaseChip, M::Binding, 0.5, "Modérée");
+    row("it release chip moderate", "it", P::ReleaseChip, M::Binding, 0.5, "Moderata");
 }
 
 void TestInsightLabels::bandWordAgreesWithLabel()
@@ -146,6 +152,12 @@ void TestInsightLabels::bandWordAgreesWithLabel()
         break;
     case BandProducer::Confidence:
         shown = metricEvidenceLevelWord(int(value));
+        break;
+    case BandProducer::ReleaseChip:
+        shown = BoiliePerformanceEngine::describe(value, 0.3, 0.0).releaseSpeed;
+        break;
+    case BandProducer::StabilityChip:
+        shown = BoiliePerformanceEngine::describe(0.5, value, 0.0).stability;
         break;
     }
     QCoreApplication::removeTranslator(&translator);
