@@ -44,6 +44,17 @@ QString lineName(const QString &id, const QString &name, const InsightConfig &co
     return RowDisplayNames::lineDisplayNameIn(id, name, config.language);
 }
 
+/** The finished bait's protein, fat and fibre with their coverages, as `nutrition` gives them. */
+void takeFinishedNutrition(RecipeCompositionInsight &insight, const DryNutritionResult &nutrition)
+{
+    insight.finishedProteinPct = nutrition.proteinPct;
+    insight.finishedFatPct = nutrition.fatPct;
+    insight.finishedFiberPct = nutrition.fiberPct;
+    insight.finishedProteinCoverage01 = nutrition.proteinCoverage01;
+    insight.finishedFatCoverage01 = nutrition.fatCoverage01;
+    insight.finishedFiberCoverage01 = nutrition.fiberCoverage01;
+}
+
 } // namespace
 
 namespace RecipeInsightsService {
@@ -99,12 +110,7 @@ void applyFinishedBaitModel(RecipeCompositionInsight &insight, const Recipe &rec
         recipe, inventoryRows, config.catalog, config.eggLiquidMl, NutritionBasis::FinishedBait, result.finalMass);
     if (!nutrition.valid)
         return;
-    insight.finishedProteinPct = nutrition.proteinPct;
-    insight.finishedFatPct = nutrition.fatPct;
-    insight.finishedFiberPct = nutrition.fiberPct;
-    insight.finishedProteinCoverage01 = nutrition.proteinCoverage01;
-    insight.finishedFatCoverage01 = nutrition.fatCoverage01;
-    insight.finishedFiberCoverage01 = nutrition.fiberCoverage01;
+    takeFinishedNutrition(insight, nutrition);
 }
 
 void applyAsWrittenFinishedNutrition(RecipeCompositionInsight &insight, const Recipe &recipe,
@@ -119,12 +125,7 @@ void applyAsWrittenFinishedNutrition(RecipeCompositionInsight &insight, const Re
         recipe, inventoryRows, config.catalog, config.eggLiquidMl, NutritionBasis::FinishedBait, dried.finalMass);
     if (!nutrition.valid)
         return;
-    insight.finishedProteinPct = nutrition.proteinPct;
-    insight.finishedFatPct = nutrition.fatPct;
-    insight.finishedFiberPct = nutrition.fiberPct;
-    insight.finishedProteinCoverage01 = nutrition.proteinCoverage01;
-    insight.finishedFatCoverage01 = nutrition.fatCoverage01;
-    insight.finishedFiberCoverage01 = nutrition.fiberCoverage01;
+    takeFinishedNutrition(insight, nutrition);
 }
 
 void addFinishedBaitProblem(RecipeCompositionInsight &insight, const QString &key, const QString &text)
