@@ -2622,8 +2622,8 @@ Fabricado a partir de una versión de producción bloqueada.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="377"/>
-        <source>Moisture: %1 %</source>
-        <translation>Humedad: %1 %</translation>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="380"/>
@@ -2730,8 +2730,8 @@ Fabricado a partir de una versión de producción bloqueada.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
-        <source>Moisture:</source>
-        <translation>Humedad:</translation>
+        <source>%1:</source>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -2948,9 +2948,9 @@ incompleto</translation>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
         <source>
-Moisture (est.): %1%</source>
+%1 (est.): %2%</source>
         <translation>
-Humedad (est.): %1%</translation>
+%1 (est.): %2%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="348"/>
@@ -18374,8 +18374,8 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="57"/>
-        <source>Residual moisture: %1%</source>
-        <translation>Humedad residual: %1%</translation>
+        <source>%1: %2%</source>
+        <translation>%1: %2%</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="59"/>
@@ -31645,11 +31645,6 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
         <translation>Secado al aire (unas %1 h)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
-        <source>Residual moisture</source>
-        <translation>Humedad residual</translation>
-    </message>
-    <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
         <source>Estimated shelf life</source>
         <translation>Vida útil estimada</translation>
@@ -33379,8 +33374,8 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
-        <source>Residual moisture: %1 %</source>
-        <translation>Humedad residual: %1 %</translation>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
@@ -41065,8 +41060,8 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="236"/>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="287"/>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="298"/>
-        <source>Residual moisture (Air Dried est.)</source>
-        <translation>Humedad residual (secado al aire, est.)</translation>
+        <source>%1 (Air Dried est.)</source>
+        <translation>%1 (secado al aire, est.)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="238"/>
@@ -48605,6 +48600,14 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <location filename="../src/support/ReleaseNotes.cpp" line="161"/>
         <source>The update server did not send the update information within %1 seconds, so the check was stopped. Please try again later.</source>
         <translation>El servidor de actualizaciones no envió la información de actualización en %1 segundos, por lo que se detuvo la comprobación. Vuelva a intentarlo más tarde.</translation>
+    </message>
+</context>
+<context>
+    <name>ResidualMoistureName</name>
+    <message>
+        <location filename="../src/analysis/ResidualMoistureName.cpp" line="18"/>
+        <source>Residual moisture</source>
+        <translation>Humedad residual</translation>
     </message>
 </context>
 <context>

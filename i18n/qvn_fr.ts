@@ -2622,8 +2622,8 @@ Fabriqué à partir d&apos;une version de production verrouillée.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="377"/>
-        <source>Moisture: %1 %</source>
-        <translation>Humidité : %1 %</translation>
+        <source>%1: %2 %</source>
+        <translation>%1 : %2 %</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="380"/>
@@ -2730,8 +2730,8 @@ Fabriqué à partir d&apos;une version de production verrouillée.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
-        <source>Moisture:</source>
-        <translation>Humidité :</translation>
+        <source>%1:</source>
+        <translation>%1 :</translation>
     </message>
 </context>
 <context>
@@ -2948,9 +2948,9 @@ incomplet</translation>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
         <source>
-Moisture (est.): %1%</source>
+%1 (est.): %2%</source>
         <translation>
-Humidité (est.) : %1%</translation>
+%1 (est.) : %2%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="348"/>
@@ -18374,8 +18374,8 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="57"/>
-        <source>Residual moisture: %1%</source>
-        <translation>Humidité résiduelle : %1%</translation>
+        <source>%1: %2%</source>
+        <translation>%1 : %2%</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="59"/>
@@ -31645,11 +31645,6 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
         <translation>Séché à l&apos;air (environ %1 h)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
-        <source>Residual moisture</source>
-        <translation>Humidité résiduelle</translation>
-    </message>
-    <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
         <source>Estimated shelf life</source>
         <translation>Durée de conservation estimée</translation>
@@ -33379,8 +33374,8 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
-        <source>Residual moisture: %1 %</source>
-        <translation>Humidité résiduelle : %1 %</translation>
+        <source>%1: %2 %</source>
+        <translation>%1 : %2 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
@@ -41065,8 +41060,8 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="236"/>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="287"/>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="298"/>
-        <source>Residual moisture (Air Dried est.)</source>
-        <translation>Humidité résiduelle (séché à l&apos;air, est.)</translation>
+        <source>%1 (Air Dried est.)</source>
+        <translation>%1 (séché à l&apos;air, est.)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="238"/>
@@ -48605,6 +48600,14 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
         <location filename="../src/support/ReleaseNotes.cpp" line="161"/>
         <source>The update server did not send the update information within %1 seconds, so the check was stopped. Please try again later.</source>
         <translation>Le serveur de mise à jour n&apos;a pas envoyé les informations de mise à jour en %1 secondes ; la vérification a donc été arrêtée. Veuillez réessayer plus tard.</translation>
+    </message>
+</context>
+<context>
+    <name>ResidualMoistureName</name>
+    <message>
+        <location filename="../src/analysis/ResidualMoistureName.cpp" line="18"/>
+        <source>Residual moisture</source>
+        <translation>Humidité résiduelle</translation>
     </message>
 </context>
 <context>

@@ -2625,8 +2625,8 @@ Izrađeno iz zaključane proizvodne verzije.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="377"/>
-        <source>Moisture: %1 %</source>
-        <translation>Vlaga: %1 %</translation>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="380"/>
@@ -2733,8 +2733,8 @@ Izrađeno iz zaključane proizvodne verzije.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
-        <source>Moisture:</source>
-        <translation>Vlaga:</translation>
+        <source>%1:</source>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -2952,9 +2952,9 @@ nepotpuno</translation>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
         <source>
-Moisture (est.): %1%</source>
+%1 (est.): %2%</source>
         <translation>
-Vlaga (procjena): %1%</translation>
+%1 (procjena): %2%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="348"/>
@@ -18379,8 +18379,8 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="57"/>
-        <source>Residual moisture: %1%</source>
-        <translation>Preostala vlaga: %1%</translation>
+        <source>%1: %2%</source>
+        <translation>%1: %2%</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="59"/>
@@ -31709,11 +31709,6 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
         <translation>Sušeno na zraku (oko %1 h)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
-        <source>Residual moisture</source>
-        <translation>Preostala vlaga</translation>
-    </message>
-    <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
         <source>Estimated shelf life</source>
         <translation>Procijenjeni rok trajanja</translation>
@@ -33443,8 +33438,8 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
-        <source>Residual moisture: %1 %</source>
-        <translation>Preostala vlaga: %1 %</translation>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
@@ -41142,8 +41137,8 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="236"/>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="287"/>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="298"/>
-        <source>Residual moisture (Air Dried est.)</source>
-        <translation>Preostala vlaga (procjena za sušenje na zraku)</translation>
+        <source>%1 (Air Dried est.)</source>
+        <translation>%1 (procjena za sušenje na zraku)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="238"/>
@@ -48684,6 +48679,14 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <location filename="../src/support/ReleaseNotes.cpp" line="161"/>
         <source>The update server did not send the update information within %1 seconds, so the check was stopped. Please try again later.</source>
         <translation>Poslužitelj za ažuriranja nije poslao informacije o ažuriranju unutar %1 sekundi, pa je provjera zaustavljena. Pokušajte ponovno kasnije.</translation>
+    </message>
+</context>
+<context>
+    <name>ResidualMoistureName</name>
+    <message>
+        <location filename="../src/analysis/ResidualMoistureName.cpp" line="18"/>
+        <source>Residual moisture</source>
+        <translation>Preostala vlaga</translation>
     </message>
 </context>
 <context>

@@ -2622,8 +2622,8 @@ Prodotto da una versione di produzione bloccata.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="377"/>
-        <source>Moisture: %1 %</source>
-        <translation>Umidità: %1 %</translation>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="380"/>
@@ -2730,8 +2730,8 @@ Prodotto da una versione di produzione bloccata.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
-        <source>Moisture:</source>
-        <translation>Umidità:</translation>
+        <source>%1:</source>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -2948,9 +2948,9 @@ incompleto</translation>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
         <source>
-Moisture (est.): %1%</source>
+%1 (est.): %2%</source>
         <translation>
-Umidità (stima): %1%</translation>
+%1 (stima): %2%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="348"/>
@@ -18374,8 +18374,8 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="57"/>
-        <source>Residual moisture: %1%</source>
-        <translation>Umidità residua: %1%</translation>
+        <source>%1: %2%</source>
+        <translation>%1: %2%</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="59"/>
@@ -31645,11 +31645,6 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
         <translation>Essiccazione all&apos;aria (circa %1 h)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
-        <source>Residual moisture</source>
-        <translation>Umidità residua</translation>
-    </message>
-    <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
         <source>Estimated shelf life</source>
         <translation>Conservabilità stimata</translation>
@@ -33379,8 +33374,8 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
-        <source>Residual moisture: %1 %</source>
-        <translation>Umidità residua: %1 %</translation>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
@@ -41065,8 +41060,8 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="236"/>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="287"/>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="298"/>
-        <source>Residual moisture (Air Dried est.)</source>
-        <translation>Umidità residua (stima con essiccazione all&apos;aria)</translation>
+        <source>%1 (Air Dried est.)</source>
+        <translation>%1 (stima con essiccazione all&apos;aria)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="238"/>
@@ -48605,6 +48600,14 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
         <location filename="../src/support/ReleaseNotes.cpp" line="161"/>
         <source>The update server did not send the update information within %1 seconds, so the check was stopped. Please try again later.</source>
         <translation>Il server degli aggiornamenti non ha inviato le informazioni di aggiornamento entro %1 secondi, quindi il controllo è stato interrotto. Riprova più tardi.</translation>
+    </message>
+</context>
+<context>
+    <name>ResidualMoistureName</name>
+    <message>
+        <location filename="../src/analysis/ResidualMoistureName.cpp" line="18"/>
+        <source>Residual moisture</source>
+        <translation>Umidità residua</translation>
     </message>
 </context>
 <context>

@@ -2622,8 +2622,8 @@ Gemaakt van een vergrendelde productieversie.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="377"/>
-        <source>Moisture: %1 %</source>
-        <translation>Vocht: %1 %</translation>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="380"/>
@@ -2730,8 +2730,8 @@ Gemaakt van een vergrendelde productieversie.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
-        <source>Moisture:</source>
-        <translation>Vocht:</translation>
+        <source>%1:</source>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -2948,9 +2948,9 @@ onvolledig</translation>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
         <source>
-Moisture (est.): %1%</source>
+%1 (est.): %2%</source>
         <translation>
-Vocht (schatting): %1%</translation>
+%1 (schatting): %2%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="348"/>
@@ -18374,8 +18374,8 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="57"/>
-        <source>Residual moisture: %1%</source>
-        <translation>Restvocht: %1%</translation>
+        <source>%1: %2%</source>
+        <translation>%1: %2%</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="59"/>
@@ -31645,11 +31645,6 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
         <translation>Luchtgedroogd (ongeveer %1 u)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
-        <source>Residual moisture</source>
-        <translation>Restvocht</translation>
-    </message>
-    <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
         <source>Estimated shelf life</source>
         <translation>Geschatte houdbaarheid</translation>
@@ -33379,8 +33374,8 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
-        <source>Residual moisture: %1 %</source>
-        <translation>Restvocht: %1 %</translation>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
@@ -41065,8 +41060,8 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="236"/>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="287"/>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="298"/>
-        <source>Residual moisture (Air Dried est.)</source>
-        <translation>Restvocht (luchtgedroogd, schatting)</translation>
+        <source>%1 (Air Dried est.)</source>
+        <translation>%1 (luchtgedroogd, schatting)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="238"/>
@@ -48605,6 +48600,14 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <location filename="../src/support/ReleaseNotes.cpp" line="161"/>
         <source>The update server did not send the update information within %1 seconds, so the check was stopped. Please try again later.</source>
         <translation>De updateserver heeft de update-informatie niet binnen %1 seconden verzonden, dus is de controle gestopt. Probeer het later opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>ResidualMoistureName</name>
+    <message>
+        <location filename="../src/analysis/ResidualMoistureName.cpp" line="18"/>
+        <source>Residual moisture</source>
+        <translation>Restvocht</translation>
     </message>
 </context>
 <context>

@@ -2628,8 +2628,8 @@ Izdelano iz zaklenjene proizvodne različice.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="377"/>
-        <source>Moisture: %1 %</source>
-        <translation>Vlaga: %1 %</translation>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="380"/>
@@ -2736,8 +2736,8 @@ Izdelano iz zaklenjene proizvodne različice.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
-        <source>Moisture:</source>
-        <translation>Vlaga:</translation>
+        <source>%1:</source>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -2956,9 +2956,9 @@ nepopolno</translation>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
         <source>
-Moisture (est.): %1%</source>
+%1 (est.): %2%</source>
         <translation>
-Vlaga (ocena): %1%</translation>
+%1 (ocena): %2%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="348"/>
@@ -18384,8 +18384,8 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="57"/>
-        <source>Residual moisture: %1%</source>
-        <translation>Preostala vlaga: %1 %</translation>
+        <source>%1: %2%</source>
+        <translation>%1: %2 %</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="59"/>
@@ -31773,11 +31773,6 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
         <translation>Sušeno na zraku (približno %1 h)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
-        <source>Residual moisture</source>
-        <translation>Preostala vlaga</translation>
-    </message>
-    <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
         <source>Estimated shelf life</source>
         <translation>Ocenjena obstojnost</translation>
@@ -33507,8 +33502,8 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
-        <source>Residual moisture: %1 %</source>
-        <translation>Preostala vlaga: %1 %</translation>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
@@ -41219,8 +41214,8 @@ Znova analizirajte za posodobljen predlog.</translation>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="236"/>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="287"/>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="298"/>
-        <source>Residual moisture (Air Dried est.)</source>
-        <translation>Preostala vlaga (ocena, sušeno na zraku)</translation>
+        <source>%1 (Air Dried est.)</source>
+        <translation>%1 (ocena, sušeno na zraku)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/cards/RecipeInformationPanel.cpp" line="238"/>
@@ -48763,6 +48758,14 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <location filename="../src/support/ReleaseNotes.cpp" line="161"/>
         <source>The update server did not send the update information within %1 seconds, so the check was stopped. Please try again later.</source>
         <translation>Strežnik za posodobitve ni poslal podatkov o posodobitvi v %1 sekundah, zato je bilo preverjanje ustavljeno. Poskusite znova pozneje.</translation>
+    </message>
+</context>
+<context>
+    <name>ResidualMoistureName</name>
+    <message>
+        <location filename="../src/analysis/ResidualMoistureName.cpp" line="18"/>
+        <source>Residual moisture</source>
+        <translation>Preostala vlaga</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "analysis/results/InsightConfig.h"
 #include "analysis/water/BatchHistoryMetrics.h"
 #include "analysis/water/LiquidComposition.h"
+#include "analysis/ResidualMoistureName.h"
 #include "analysis/water/MoistureModel.h"
 #include "core/CurrencyFormat.h"
 #include "core/production/ProductionRecord.h"
@@ -438,7 +439,8 @@ QString formatBatchLabelText(const BatchLabel &label)
         lines << Text::tr("Protein: %1 %").arg(displayNumber(label.proteinPct, 1))
               << Text::tr("Fat: %1 %").arg(displayNumber(label.fatPct, 1))
               << Text::tr("Fiber: %1 %").arg(displayNumber(label.fiberPct, 1))
-              << Text::tr("Moisture: %1 %").arg(displayNumber(label.moisturePct, 1)) << QString();
+              << Text::tr("%1: %2 %").arg(residualMoistureName(), displayNumber(label.moisturePct, 1))
+              << QString();
     }
     if (!label.shelfLifeText.isEmpty())
         lines << Text::tr("Shelf life") << label.shelfLifeText << QString();

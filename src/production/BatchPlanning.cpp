@@ -4,6 +4,7 @@
 #include "analysis/reanalysis/ShelfLifeEstimator.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/water/HydrationModel.h"
+#include "analysis/ResidualMoistureName.h"
 #include "analysis/water/MoistureModel.h"
 #include "analysis/water/Workability.h"
 #include "catalog/IngredientNameLocalizer.h"
@@ -385,7 +386,10 @@ PlanState buildPlan(const PlanRequest &request)
     // that disagreed. The plan's one word on the dough is the verdict on the rolling hydration.
     plan.finishedBaitText = Text::tr("Finished bait: %1 kg\nYield: %2").arg(fixed(plan.finishedKg, 2), yieldText);
     if (moisture.valid)
-        plan.finishedBaitText += Text::tr("\nMoisture (est.): %1%").arg(fixed(moisture.residualMoisturePct, 1));
+        // Under the recipes panel's name for it: "Moisture (est.)" here read as another figure than
+        // the panel's residual moisture of the same bait.
+        plan.finishedBaitText += Text::tr("\n%1 (est.): %2%")
+                                     .arg(residualMoistureName(), fixed(moisture.residualMoisturePct, 1));
     // Both hydrations under their own names: the rolling one and its verdict as the recipes tab shows
     // them, and the totals' one (every gram of liquid over the dry mix) that the batch record keeps.
     const QString liquidShare = liquidToDryMixText(totals.hydrationPct);

@@ -1,4 +1,5 @@
 #include "production/ProductionSheetWorkbook.h"
+#include "analysis/ResidualMoistureName.h"
 #include "core/CurrencyFormat.h"
 #include "production/BatchPlanning.h"
 #include "core/xlsx/XlsxWriter.h"
@@ -115,7 +116,7 @@ QList<ProductionSheetSummaryEntry> summaryEntries(const ProductionSheetWorkbookD
 
     out << line(Text::tr("Shelf Life"))
         << pair(Text::tr("Drying profile"), Text::tr("Air Dried (about %1 h)").arg(f.dryingHours))
-        << pair(Text::tr("Residual moisture"), percentOrNotAvailable(residual >= 0.0, residual))
+        << pair(residualMoistureName(), percentOrNotAvailable(residual >= 0.0, residual))
         << pair(Text::tr("Estimated shelf life"), textOrNotAvailable(f.shelfLifeRange))
         << pair(Text::tr("Spoilage risk"), textOrNotAvailable(f.spoilageRisk))
         << pair(Text::tr("Shelf-stable score"), Text::tr("Not available")) << empty();

@@ -1,6 +1,7 @@
 #include "analysis/nutrition/QuickDiagnostics.h"
 
 #include "analysis/nutrition/NutritionCoverage.h"
+#include "analysis/ResidualMoistureName.h"
 #include "core/AnalyticalCoverage.h"
 #include "core/BaitType.h"
 #include "core/CurrencyFormat.h"
@@ -164,7 +165,7 @@ QString QuickDiagnostics::report(const QuickDiagnosticsInputs &in)
     if (in.dryingValid) {
         text += tr("Finished mass: %1 g/kg dry").arg(number(in.finishedMass_g, 1)) + nl;
         text += tr("Yield: %1 %").arg(number(in.yieldFactor * 100.0, 1)) + nl;
-        text += tr("Residual moisture: %1 %").arg(number(in.moisture_pct, 1)) + nl;
+        text += tr("%1: %2 %").arg(residualMoistureName(), number(in.moisture_pct, 1)) + nl;
     } else {
         text += QStringLiteral("—") + nl;
     }

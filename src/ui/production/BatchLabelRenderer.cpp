@@ -1,4 +1,5 @@
 #include "ui/production/BatchLabelRenderer.h"
+#include "analysis/ResidualMoistureName.h"
 #include "core/DisplayNumber.h"
 #include "models/PictureFiles.h"
 
@@ -265,7 +266,8 @@ QList<BatchLabelDrawItem> BatchLabelRenderer::layout(QPaintDevice *device, const
     // Over the finished bait, not the dry mix the recipes tab shows: the heading says so.
     out.text(dashedHeading(Text::tr(" Composition (finished bait) ")), QRect(rightX, C, WR, out.height(small)), small, mutedColor,
              centreTop);
-    const QStringList names{Text::tr("Protein:"), Text::tr("Fat:"), Text::tr("Fiber:"), Text::tr("Moisture:")};
+    const QStringList names{Text::tr("Protein:"), Text::tr("Fat:"), Text::tr("Fiber:"),
+                                 Text::tr("%1:").arg(residualMoistureName())};
     int labelWidth = 0;
     for (const QString &name : names)
         labelWidth = std::max(labelWidth, out.advance(body, name));

@@ -159,7 +159,7 @@ void TestBatchLabelRenderer::compositionValues()
     QImage device = imageOfSize(1000, 1100);
     const QList<BatchLabelDrawItem> items = layoutOn(&device, label, device.rect(), {});
     const QStringList names{QStringLiteral("Protein:"), QStringLiteral("Fat:"), QStringLiteral("Fiber:"),
-                            QStringLiteral("Moisture:")};
+                            QStringLiteral("Residual moisture:")};
     int previousTop = -1;
     for (int i = 0; i < names.size(); ++i) {
         const BatchLabelDrawItem *name = findText(items, names[i]);
@@ -468,7 +468,7 @@ void TestBatchLabelRenderer::pdfKeepsEveryLineOnThePage()
     const QRegularExpressionMatch footerMatch = footer.match(boxes);
     QVERIFY2(footerMatch.hasMatch(), qPrintable(boxes.right(600)));
     QVERIFY(footerMatch.captured(1).toDouble() < pageHeight - 10.0);
-    QVERIFY(boxes.contains(QStringLiteral(">Moisture:</word>")));
+    QVERIFY(boxes.contains(QStringLiteral(">Residual</word>")) && boxes.contains(QStringLiteral(">moisture:</word>")));
 }
 
 void TestBatchLabelRenderer::pngUsesTheCanvas_data()

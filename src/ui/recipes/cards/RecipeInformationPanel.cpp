@@ -2,6 +2,7 @@
 
 #include "analysis/nutrition/DryNutrition.h"
 #include "analysis/nutrition/NutritionCoverage.h"
+#include "analysis/ResidualMoistureName.h"
 #include "analysis/water/MoistureModel.h"
 #include "core/CurrencyFormat.h"
 #include "core/DisplayNumber.h"
@@ -62,6 +63,12 @@ QString nutrientLine(const QString &format, const DryNutritionResult &result)
 QString percentText(double value)
 {
     return QStringLiteral("%1%").arg(QLocale().toString(value, 'f', 1));
+}
+
+/** The moisture row's key: the one name of the figure, with the drying it is estimated for. */
+QString moistureKeyText()
+{
+    return RecipeInformationPanel::tr("%1 (Air Dried est.)").arg(residualMoistureName());
 }
 
 } // namespace
@@ -233,7 +240,7 @@ void RecipeInformationPanel::showTotals(const RecipeBatchTotals &totals, const Q
 void RecipeInformationPanel::showMoisture(const MoistureResult &batch)
 {
     if (batch.valid) {
-        m_residualMoistureKey->setText(RecipeInformationPanel::tr("Residual moisture (Air Dried est.)"));
+        m_residualMoistureKey->setText(moistureKeyText());
         m_residualMoisture->setText(percentText(batch.residualMoisturePct));
         m_residualMoisture->setToolTip(RecipeInformationPanel::tr(
             "MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as "
@@ -284,7 +291,7 @@ void RecipeInformationPanel::showEmpty()
     resetTo(m_rollingHydration, 0.0, dashFormatter());
     m_interpreted->clear();
     m_interpreted->hide();
-    m_residualMoistureKey->setText(RecipeInformationPanel::tr("Residual moisture (Air Dried est.)"));
+    m_residualMoistureKey->setText(moistureKeyText());
     m_residualMoisture->clear();
     m_residualMoisture->setToolTip(QString());
 }
@@ -295,7 +302,7 @@ void RecipeInformationPanel::retranslate()
         label->setText(RecipeInformationPanel::tr(text));
         label->setToolTip(plainToolTip(label->text()));
     }
-    m_residualMoistureKey->setText(RecipeInformationPanel::tr("Residual moisture (Air Dried est.)"));
+    m_residualMoistureKey->setText(moistureKeyText());
     m_residualMoistureKey->setToolTip(plainToolTip(m_residualMoistureKey->text()));
     m_nutritionTitle->setText(RecipeInformationPanel::tr("Nutrition (dry mix):"));
     m_totalCostKey->setText(RecipeInformationPanel::tr("Total cost"));

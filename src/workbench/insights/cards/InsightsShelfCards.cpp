@@ -8,6 +8,7 @@
 #include "core/EvidencePresentation.h"
 #include "analysis/insights/FinishedBaitStage.h"
 #include "analysis/water/HydrationModel.h"
+#include "analysis/ResidualMoistureName.h"
 #include "core/AppSettings.h"
 #include "presentation/insighttexts/ShelfLifeExplanation.h"
 #include "workbench/insights/InsightsLog.h"
@@ -71,7 +72,7 @@ QString finishedBaitText(const RecipeCompositionInsight &insight, const std::opt
                             : insight.shelfMoisturePct >= 0.0 ? insight.shelfMoisturePct
                                                               : insight.finishedMoisturePct;
     const double yield = asMade ? dough->moisture.yieldFactorEquivalent : insight.finishedYieldFactor;
-    lines.append(Text::tr("Residual moisture: %1%").arg(displayNumber(moisture, 1)));
+    lines.append(Text::tr("%1: %2%").arg(residualMoistureName(), displayNumber(moisture, 1)));
     if (yield >= 0.0)
         lines.append(Text::tr("Yield: %1%").arg(displayNumber(yield * 100.0, 1)));
     const struct

@@ -1,4 +1,5 @@
 #include "app/ui/MainWindow.h"
+#include "app/ui/UiTranslator.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
@@ -13,17 +14,22 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -187,17 +193,25 @@ class TestJourneyOneFact : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
     void showcasesGradedAlikeAfterTheFirstStart();
     void doughFiguresAlikeOnEveryScreen_data();
     void doughFiguresAlikeOnEveryScreen();
     void labelPrintsTheRecipesFinishedBait_data();
     void labelPrintsTheRecipesFinishedBait();
     void olderNoneBesideEggsReadsAsNeverSet();
+    void residualMoistureOneNameOnEveryScreen_data();
+    void residualMoistureOneNameOnEveryScreen();
 };
 
 void TestJourneyOneFact::initTestCase()
 {
     QLocale::setDefault(QLocale::c());
+}
+
+void TestJourneyOneFact::cleanup()
+{
+    installUiTranslator(QStringLiteral("en"));
 }
 
 void TestJourneyOneFact::showcasesGradedAlikeAfterTheFirstStart()
@@ -353,7 +367,7 @@ void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen()
     shown[QStringLiteral("rolling hydration")][QStringLiteral("Batches")] = figureAfter(plan, QStringLiteral("Rolling hydration:"));
     shown[QStringLiteral("dough verdict")][QStringLiteral("Batches")] =
         QRegularExpression(QStringLiteral("Rolling hydration: [0-9.]+% \\(([^)]+)\\)")).match(plan).captured(1);
-    shown[QStringLiteral("residual moisture")][QStringLiteral("Batches")] = figureAfter(plan, QStringLiteral("Moisture (est.):"));
+    shown[QStringLiteral("residual moisture")][QStringLiteral("Batches")] = figureAfter(plan, QStringLiteral("Residual moisture (est.):"));
     shown[QStringLiteral("liquid to dry mix")][QStringLiteral("Batches")] = figureAfter(plan, QStringLiteral("Liquid to dry mix:"));
     shown[QStringLiteral("yield")][QStringLiteral("Batches")] = figureAfter(plan, QStringLiteral("Yield:"));
     for (const QString &line : plan.split(QLatin1Char('\n'))) {
@@ -444,15 +458,14 @@ void TestJourneyOneFact::labelPrintsTheRecipesFinishedBait()
     QMap<QString, QPair<QString, QString>> shown;
     for (const QString &figure : {QStringLiteral("Protein:"), QStringLiteral("Fat:"), QStringLiteral("Fiber:")})
         shown[figure].first = figureInBlock(report, finished, figure);
-    shown[QStringLiteral("Moisture:")].first = panelMoisture;
+    shown[QStringLiteral("Residual moisture:")].first = panelMoisture;
     // Insights: the finished-bait card of the same recipe (air dried, over the finished bait's mass).
     journey.openTab(MainWindow::InsightsTab);
     const QString card = onInsights(window->insightsTab(), recipe, window->insightsTab()->grid().finishedBaitBody);
     QMap<QString, QString> onInsightsCard;
     for (const QString &figure : {QStringLiteral("Protein:"), QStringLiteral("Fat:"), QStringLiteral("Fiber:"),
                                   QStringLiteral("Residual moisture:")})
-        onInsightsCard.insert(figure == QLatin1String("Residual moisture:") ? QStringLiteral("Moisture:") : figure,
-                              figureAfter(card, figure));
+        onInsightsCard.insert(figure, figureAfter(card, figure));
 
     // Batches: 1 kg planned air dried and committed as the user does.
     QString failure;
@@ -567,6 +580,77 @@ void TestJourneyOneFact::olderNoneBesideEggsReadsAsNeverSet()
                  && onInsights.value(QStringLiteral("Old Spring")) == onRecipes.value(QStringLiteral("Plain Spring"))
                  && onInsights.value(QStringLiteral("Plain Spring")) == onRecipes.value(QStringLiteral("Plain Spring")),
              qPrintable(table));
+}
+
+void TestJourneyOneFact::residualMoistureOneNameOnEveryScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("English") << QStringLiteral("en") << QStringLiteral("Residual moisture");
+    QTest::addRow("German") << QStringLiteral("de") << QStringLiteral("Restfeuchte");
+}
+
+/**
+ * The finished bait's residual moisture under one name in the language the user reads: the
+ * recipes panel's row, the plan of a batch of the recipe and the label of a batch made of it.
+ * The plan wrote "Moisture (est.)" ("Feuchte (geschätzt)") and the label "Moisture" beside
+ * the panel's "Residual moisture" ("Restfeuchte") for one percentage.
+ */
+void TestJourneyOneFact::residualMoistureOneNameOnEveryScreen()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    {
+        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kHandMadeFamilies);
+    }
+    QVERIFY(journey.start(1280, 800));
+    // A batch made first, answered in English; the screens are then read in the user's language.
+    QString failure;
+    QVERIFY2(JourneyStock::planBatch(journey, kHandMade, 1.0, &failure), qPrintable(failure));
+    QVERIFY2(JourneyStock::commitPlannedBatch(journey, false, &failure), qPrintable(failure));
+    QVERIFY(language == QLatin1String("en") || journey.switchLanguage(language, 1280, 800));
+
+    JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    QVERIFY2(pickOnRecipes(journey, parts, kHandMade), qPrintable(kHandMade));
+    auto *key = parts.tab->findChild<QLabel *>(QStringLiteral("recipeResidualMoistureKeyLabel"));
+    QVERIFY(key);
+    const QString panel = JourneyWindow::steadyText([key] { return key->text(); });
+
+    QWidget *batches = journey.openTab(MainWindow::BatchesTab);
+    auto *recipes = batches->findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"));
+    auto *finished = batches->findChild<QLabel *>(QStringLiteral("batchFinishedBaitLabel"));
+    QVERIFY(recipes && finished);
+    QVERIFY(JourneyRecipes::chooseContaining(recipes, kHandMade));
+    const QString plan = JourneyWindow::steadyText([finished] { return finished->text(); });
+
+    QWidget *log = journey.openTab(MainWindow::ProductionLogTab);
+    auto *runs = log->findChild<QTableView *>(QStringLiteral("productionLogTable"));
+    QVERIFY(runs);
+    QVERIFY(JourneyWindow::waitFor([runs] { return runs->model()->rowCount() == 1; }));
+    runs->selectRow(0);
+    QString label;
+    journey.handleNextDialog([&label](QWidget *box) {
+        if (auto *text = box->findChild<QPlainTextEdit *>())
+            label = text->toPlainText();
+        if (auto *dialog = qobject_cast<QDialog *>(box))
+            dialog->reject();
+    });
+    QTest::mouseClick(log->findChild<QPushButton *>(QStringLiteral("productionLogLabel")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&label] { return !label.isEmpty(); }));
+
+    const QString seen = QStringLiteral("panel: %1 | plan: %2 | label: %3").arg(panel, plan, label);
+    const auto hasLine = [](const QString &text, const QString &start) {
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        return std::any_of(lines.cbegin(), lines.cend(), [&start](const QString &line) { return line.startsWith(start); });
+    };
+    QVERIFY2(panel.startsWith(name + QLatin1String(" (")), qPrintable(seen));
+    QVERIFY2(hasLine(plan, name + QLatin1String(" (")), qPrintable(seen));
+    QVERIFY2(hasLine(label, name + QLatin1Char(':')), qPrintable(seen));
 }
 
 QTEST_MAIN(TestJourneyOneFact)
