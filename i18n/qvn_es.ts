@@ -33298,11 +33298,6 @@ Carga líquida: %2 %
         <translation>• Solubilidad: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
-        <source>• Raw dough hardness (before boiling): %1 / 100</source>
-        <translation>• Dureza de la masa cruda (antes de hervir): %1 / 100</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
         <source>Wet Dough Nutrition</source>
         <translation>Nutrición de la pasta húmeda</translation>
@@ -39789,26 +39784,6 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="269"/>
         <source>Medium</source>
         <translation>Media</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="257"/>
-        <source>Very soft</source>
-        <translation>Muy blanda</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="259"/>
-        <source>Soft</source>
-        <translation>Blando</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="261"/>
-        <source>Firm</source>
-        <translation>Firme</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="263"/>
-        <source>Balanced</source>
-        <translation>Equilibrado</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="287"/>

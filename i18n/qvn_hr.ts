@@ -33362,11 +33362,6 @@ Tekuće opterećenje: %2 %
         <translation>• Topljivost: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
-        <source>• Raw dough hardness (before boiling): %1 / 100</source>
-        <translation>• Tvrdoća sirovog tijesta (prije kuhanja): %1 / 100</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
         <source>Wet Dough Nutrition</source>
         <translation>Prehrana mokrog tijesta</translation>
@@ -39866,26 +39861,6 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="269"/>
         <source>Medium</source>
         <translation>Srednje</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="257"/>
-        <source>Very soft</source>
-        <translation>Vrlo mekano</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="259"/>
-        <source>Soft</source>
-        <translation>Mekano</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="261"/>
-        <source>Firm</source>
-        <translation>Čvrsto</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="263"/>
-        <source>Balanced</source>
-        <translation>Uravnoteženo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="287"/>

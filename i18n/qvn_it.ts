@@ -33298,11 +33298,6 @@ Carico liquido: %2 %
         <translation>• Solubilità: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
-        <source>• Raw dough hardness (before boiling): %1 / 100</source>
-        <translation>• Durezza dell&apos;impasto crudo (prima della bollitura): %1 / 100</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
         <source>Wet Dough Nutrition</source>
         <translation>Valori nutrizionali dell&apos;impasto umido</translation>
@@ -39789,26 +39784,6 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="269"/>
         <source>Medium</source>
         <translation>Medio</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="257"/>
-        <source>Very soft</source>
-        <translation>Molto morbida</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="259"/>
-        <source>Soft</source>
-        <translation>Morbido</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="261"/>
-        <source>Firm</source>
-        <translation>Compatto</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="263"/>
-        <source>Balanced</source>
-        <translation>Bilanciata</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="287"/>

@@ -33362,11 +33362,6 @@ Obciążenie płynami: %2 %
         <translation>• Rozpuszczalność: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
-        <source>• Raw dough hardness (before boiling): %1 / 100</source>
-        <translation>• Twardość surowego ciasta (przed gotowaniem): %1 / 100</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
         <source>Wet Dough Nutrition</source>
         <translation>Wartość odżywcza mokrego ciasta</translation>
@@ -39866,26 +39861,6 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="269"/>
         <source>Medium</source>
         <translation>Średnia</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="257"/>
-        <source>Very soft</source>
-        <translation>Bardzo miękka</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="259"/>
-        <source>Soft</source>
-        <translation>Miękka</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="261"/>
-        <source>Firm</source>
-        <translation>Zwarta</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="263"/>
-        <source>Balanced</source>
-        <translation>Wyważony</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="287"/>

@@ -33426,11 +33426,6 @@ Tekoča obremenitev: %2 %
         <translation>• Topnost: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
-        <source>• Raw dough hardness (before boiling): %1 / 100</source>
-        <translation>• Trdota surovega testa (pred kuhanjem): %1 / 100</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
         <source>Wet Dough Nutrition</source>
         <translation>Prehrana mokrega testa</translation>
@@ -39943,26 +39938,6 @@ Za brisanje ga najprej odklenite.</translation>
         <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="269"/>
         <source>Medium</source>
         <translation>Srednje</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="257"/>
-        <source>Very soft</source>
-        <translation>Zelo mehka</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="259"/>
-        <source>Soft</source>
-        <translation>Mehko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="261"/>
-        <source>Firm</source>
-        <translation>Čvrsto</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="263"/>
-        <source>Balanced</source>
-        <translation>Uravnoteženo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="287"/>

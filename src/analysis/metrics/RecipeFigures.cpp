@@ -42,8 +42,6 @@ struct GradedGrams
     double glycol = 0.0;
     double alcohol = 0.0;
     double sweet = 0.0;
-    /** Lines that are not dry and neither oil nor glycol. */
-    double water = 0.0;
 };
 
 GradedContent contentOfLine(const RecipeLine &line, const RecipeFigureSources &sources)
@@ -74,8 +72,6 @@ GradedGrams gradedGrams(const BatchRecipeSnapshot &snapshot, const RecipeFigureS
         case GradedContent::Other:
             break;
         }
-        if (!isDryItem(line) && content != GradedContent::Oil && content != GradedContent::Glycol)
-            grams.water += line.gramsPerKg;
     }
     return grams;
 }
@@ -221,30 +217,6 @@ ShelfLifeFactors RecipeMath::shelfLifeFactors(const BatchRecipeSnapshot &snapsho
         result.estimatedDays = 5;
     }
     return result;
-}
-
-TextureGrade RecipeMath::softnessLabel(const BatchRecipeSnapshot &snapshot, const RecipeFigureSources &sources)
-{
-    const GradedGrams grams = gradedGrams(snapshot, sources);
-    const double oil = grams.oil;
-    const double glycol = grams.glycol;
-    const double water = grams.water;
-    TextureGrade grade;
-    if (glycol > 30.0)
-        grade.softness = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Very soft"));
-    else if (water > 200.0)
-        grade.softness = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Soft"));
-    else if (oil > 80.0)
-        grade.softness = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Firm"));
-    else
-        grade.softness = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Balanced"));
-    if (oil > 100.0)
-        grade.level = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "High"));
-    else if (water > 250.0)
-        grade.level = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Low"));
-    else
-        grade.level = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Medium"));
-    return grade;
 }
 
 QString RecipeMath::gradeText(const QString &word)

@@ -35,13 +35,6 @@ struct ShelfLifeFactors
     QStringList factors;
 };
 
-/** Texture grade: softness "Very soft", "Soft", "Firm" or "Balanced"; level "High", "Medium" or "Low". */
-struct TextureGrade
-{
-    QString softness;
-    QString level;
-};
-
 /** Seasonal grades, each "Excellent", "Good" or "Moderate". */
 struct SeasonalPerformance
 {
@@ -92,13 +85,10 @@ QStringList durabilityAdvice(const BatchRecipeSnapshot &snapshot, const RecipeFi
  */
 ShelfLifeFactors shelfLifeFactors(const BatchRecipeSnapshot &snapshot, const RecipeFigureSources &sources);
 
-/** Texture grade by the oil, glycol and the other non-dry grams (gradedContentOf). */
-TextureGrade softnessLabel(const BatchRecipeSnapshot &snapshot, const RecipeFigureSources &sources);
-
 /** Cold-water and summer grades by the oil, alcohol and sweetener grams (gradedContentOf). */
 SeasonalPerformance seasonalPerformance(const BatchRecipeSnapshot &snapshot, const RecipeFigureSources &sources);
 
-/** A word of TextureGrade or SeasonalPerformance in the interface language; the grades stay English for comparisons. */
+/** A grade word of SeasonalPerformance or ShelfLifeFactors in the interface language; the grades stay English for comparisons. */
 QString gradeText(const QString &word);
 
 } // namespace RecipeMath

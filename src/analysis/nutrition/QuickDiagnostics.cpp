@@ -5,23 +5,13 @@
 #include "core/AnalyticalCoverage.h"
 #include "core/BaitType.h"
 #include "core/CurrencyFormat.h"
-#include "core/Recipe.h"
 
 #include <QLocale>
 
 #include <algorithm>
-#include <initializer_list>
 #include <utility>
 
 namespace {
-
-bool containsAny(const QString &name, std::initializer_list<const char16_t *> words)
-{
-    const QString lower = name.toLower();
-    return std::any_of(words.begin(), words.end(), [&](const char16_t *word) {
-        return lower.contains(QStringView(word));
-    });
-}
 
 QString number(double value, int decimals)
 {
@@ -39,35 +29,6 @@ void sortNamedValuesDescending(QList<NamedValue> &values)
 {
     std::sort(values.begin(), values.end(),
               [](const NamedValue &a, const NamedValue &b) { return a.second > b.second; });
-}
-
-double QuickDiagnostics::doughHardnessFactor(const QString &name)
-{
-    if (containsAny(name, {u"casein", u"gluten"}))
-        return 1.4;
-    if (containsAny(name, {u"semolina", u"maize"}))
-        return 1.0;
-    if (containsAny(name, {u"fishmeal", u"krill"}))
-        return 0.9;
-    if (containsAny(name, {u"birdfood"}))
-        return 0.6;
-    return 0.8;
-}
-
-double QuickDiagnostics::doughHardness(const Recipe &recipe, double dryMass, double bindingEffect,
-                                       double tighteningEffect, double hydrationDemandEffect, double hydration_pct)
-{
-    if (!(dryMass > 0.0))
-        return 0.0;
-    double structure = 0.0;
-    for (const RecipeLine &line : recipe.items) {
-        if (line.type == RecipeLineType::Dry)
-            structure += line.gramsPerKg / dryMass * doughHardnessFactor(line.name);
-    }
-    const double hardness = 100.0
-        * (0.08 * recipe.eggsPerKg + structure + 0.15 * bindingEffect + 0.25 * tighteningEffect
-           + 0.1 * hydrationDemandEffect - 0.01 * hydration_pct);
-    return std::clamp(hardness, 0.0, 100.0);
 }
 
 double QuickDiagnostics::liquidLoadPercent(double dryMass, double nonDryMass, double eggLiquid, double extraWater)
@@ -196,7 +157,6 @@ QString QuickDiagnostics::report(const QuickDiagnosticsInputs &in)
     text += tr("• Rolling hydration reflects dough handling, not final shelf life.") + nl;
     text += tr("• Binding: %1").arg(in.bindingText) + nl;
     text += tr("• Solubility: %1").arg(in.solubilityText) + nl;
-    text += tr("• Raw dough hardness (before boiling): %1 / 100").arg(number(in.doughHardness, 0)) + nl;
 
     if (in.wetDoughNutrition.valid)
         text += nutritionBlock(tr("Wet Dough Nutrition"),

@@ -9,8 +9,6 @@
 #include <QPair>
 #include <QString>
 
-struct Recipe;
-
 /** A display name with a value (a cost amount or a protein share). */
 using NamedValue = QPair<QString, double>;
 
@@ -54,8 +52,6 @@ struct QuickDiagnosticsInputs
     QString doughVerdict;
     QString bindingText;
     QString solubilityText;
-    /** 0..100, of the raw dough before boiling (not the finished-bait hardness score). */
-    double doughHardness = 0.0;
 
     /** Each block is shown only when its result is valid; the finished bait needs `dryingValid` too. */
     DryNutritionResult wetDoughNutrition;
@@ -76,7 +72,7 @@ struct QuickDiagnosticsInputs
 
 /**
  * The "Recipe Quick Diagnostics" report of the recipes tab and its small
- * formulas: the dough hardness estimate and the buoyancy words. Pure
+ * formulas: the liquid load and the buoyancy words. Pure
  * functions; texts are translated in the context "QuickDiagnostics".
  */
 class QuickDiagnostics
@@ -84,23 +80,6 @@ class QuickDiagnostics
     Q_DECLARE_TR_FUNCTIONS(QuickDiagnostics)
 
 public:
-    /**
-     * The hardness factor of a dry line's name (any case): 1.4 for "casein" or
-     * "gluten", 1.0 for "semolina" or "maize", 0.9 for "fishmeal" or "krill",
-     * 0.6 for "birdfood", else 0.8; the first match in this order wins.
-     */
-    static double doughHardnessFactor(const QString &name);
-
-    /**
-     * Dough hardness 0..100 of `recipe`: 100 × (0.08 × eggs per kg + the sum
-     * over the dry lines of grams / `dryMass` × factor + 0.15 ×
-     * binding + 0.25 × tightening + 0.1 × hydration demand − 0.01 ×
-     * `hydration_pct`), clamped. The effects come from the egg source
-     * detection. 0 when `dryMass` is not above 0.
-     */
-    static double doughHardness(const Recipe &recipe, double dryMass, double bindingEffect, double tighteningEffect,
-                                double hydrationDemandEffect, double hydration_pct);
-
     /** Liquid load in percent of the dry mass: 100 × (liquids + egg liquid + water) / dry; 0 without dry mass. */
     static double liquidLoadPercent(double dryMass, double nonDryMass, double eggLiquid, double extraWater);
 

@@ -151,28 +151,6 @@ private slots:
         QTEST(factors.factors, "factors");
     }
 
-    void texture_data()
-    {
-        QTest::addColumn<QList<RecipeLine>>("items");
-        QTest::addColumn<QString>("softness");
-        QTest::addColumn<QString>("level");
-        QTest::addRow("250 liquid") << QList<RecipeLine>{item("Liver", 250, "liquid")} << "Soft" << "Medium";
-        QTest::addRow("260 liquid") << QList<RecipeLine>{item("Liver", 260, "liquid")} << "Soft" << "Low";
-        // A "glycol" kind word reads as dry, so the PG line is no glycol; an "oil" kind
-        // reads as a liquid, and the line is oil by its name, not by that kind.
-        QTest::addRow("glycol kind") << QList<RecipeLine>{item("PG", 31, "glycol")} << "Balanced" << "Medium";
-        QTest::addRow("oil kind") << QList<RecipeLine>{item("Oil", 210, "oil")} << "Firm" << "High";
-        QTest::addRow("dry only") << QList<RecipeLine>{item("Base", 1000, "dry")} << "Balanced" << "Medium";
-    }
-
-    void texture()
-    {
-        QFETCH(QList<RecipeLine>, items);
-        const TextureGrade grade = RecipeMath::softnessLabel(snapshotOf(items), {});
-        QTEST(grade.softness, "softness");
-        QTEST(grade.level, "level");
-    }
-
     void seasonal_data()
     {
         QTest::addColumn<QList<RecipeLine>>("items");
@@ -201,46 +179,43 @@ private slots:
         QTest::addColumn<QList<RecipeLine>>("items");
         QTest::addColumn<bool>("withCatalog");
         QTest::addColumn<QStringList>("advice");
-        QTest::addColumn<QString>("softness");
-        QTest::addColumn<QString>("level");
         QTest::addColumn<int>("shelfDays");
         QTest::addColumn<QString>("cold");
         QTest::addColumn<QString>("summer");
         const QStringList needsOil{"Add small amount of oil to improve rolling."};
         const QStringList balanced{"Recipe looks well balanced."};
-        QTest::addRow("plain dry mix") << plainDryMix() << true << needsOil << "Balanced" << "Medium" << 5 << "Good"
-                                       << "Moderate";
+        QTest::addRow("plain dry mix") << plainDryMix() << true << needsOil << 5 << "Good" << "Moderate";
         QTest::addRow("salmon oil 80 g by catalog")
-            << mixWith({linked("Fish liquid A", 80, "liquid", "salmon_oil")}) << true << balanced << "Balanced"
-            << "Medium" << 5 << "Moderate" << "Moderate";
+            << mixWith({linked("Fish liquid A", 80, "liquid", "salmon_oil")}) << true << balanced << 5 << "Moderate"
+            << "Moderate";
         QTest::addRow("salmon oil 80 g by name")
-            << mixWith({item("Salmon oil", 80, "liquid")}) << false << balanced << "Balanced" << "Medium" << 5
+            << mixWith({item("Salmon oil", 80, "liquid")}) << false << balanced << 5
             << "Moderate" << "Moderate";
-        QTest::addRow("salmon oil 110 g firms and suits summer")
-            << mixWith({linked("Fish liquid A", 110, "liquid", "salmon_oil")}) << true << balanced << "Firm" << "High"
-            << 5 << "Moderate" << "Excellent";
+        QTest::addRow("salmon oil 110 g suits summer")
+            << mixWith({linked("Fish liquid A", 110, "liquid", "salmon_oil")}) << true << balanced << 5 << "Moderate"
+            << "Excellent";
         QTest::addRow("salmon oil 130 g warns of leakage")
             << mixWith({item("Salmon oil", 130, "liquid")}) << false
-            << QStringList{"High oil content may reduce leakage."} << "Firm" << "High" << 5 << "Moderate"
+            << QStringList{"High oil content may reduce leakage."} << 5 << "Moderate"
             << "Excellent";
         QTest::addRow("propylene glycol 40 g by name")
-            << mixWith({item("Propylene glycol", 40, "liquid")}) << false << needsOil << "Very soft" << "Medium" << 5
+            << mixWith({item("Propylene glycol", 40, "liquid")}) << false << needsOil << 5
             << "Good" << "Moderate";
         QTest::addRow("glycol 45 g by catalog keeps for a month")
             << mixWith({linked("Carrier B", 45, "liquid", "monopropylene_glycol")}) << true << needsOil
-            << "Very soft" << "Medium" << 30 << "Good" << "Moderate";
+            << 30 << "Good" << "Moderate";
         QTest::addRow("sweetener 60 g by catalog")
-            << mixWith({linked("Sweet powder", 60, "dry", "talin_sweetener")}) << true << needsOil << "Balanced"
-            << "Medium" << 5 << "Excellent" << "Moderate";
+            << mixWith({linked("Sweet powder", 60, "dry", "talin_sweetener")}) << true << needsOil << 5 << "Excellent"
+            << "Moderate";
         QTest::addRow("dextrose 60 g by name") << mixWith({item("Dextrose", 60, "dry")}) << false << needsOil
-                                               << "Balanced" << "Medium" << 5 << "Excellent" << "Moderate";
+                                               << 5 << "Excellent" << "Moderate";
         QTest::addRow("alcohol 20 g by catalog")
             << mixWith({linked("Spirit", 20, "liquid", "ethyl_alcohol")}) << true << needsOil
-            << "Balanced" << "Medium" << 5 << "Excellent" << "Good";
+            << 5 << "Excellent" << "Good";
         // Word tests: a boilie flavour holds no oil, polypropylene glycol is no glycol.
         QTest::addRow("boilie flavour and polypropylene glycol")
             << mixWith({item("Scopex boilie flavour", 20, "flavour"), item("Polypropylene glycol", 40, "liquid")})
-            << false << needsOil << "Balanced" << "Medium" << 5 << "Good" << "Moderate";
+            << false << needsOil << 5 << "Good" << "Moderate";
     }
 
     void gradesFollowTheIngredient()
@@ -250,9 +225,6 @@ private slots:
         const BatchRecipeSnapshot snapshot = snapshotOf(items);
         const RecipeFigureSources sources{withCatalog ? &figureCatalog() : nullptr, nullptr};
         QTEST(RecipeMath::durabilityAdvice(snapshot, sources), "advice");
-        const TextureGrade texture = RecipeMath::softnessLabel(snapshot, sources);
-        QTEST(texture.softness, "softness");
-        QTEST(texture.level, "level");
         QTEST(RecipeMath::shelfLifeFactors(snapshot, sources).estimatedDays, "shelfDays");
         const SeasonalPerformance seasons = RecipeMath::seasonalPerformance(snapshot, sources);
         QTEST(seasons.coldWater, "cold");

@@ -1,15 +1,10 @@
 #include "analysis/nutrition/QuickDiagnostics.h"
 
-#include "core/Recipe.h"
-#include "support/Builders.h"
 #include "support/NearCompare.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
-using TestSupport::recipeLine;
-using TestSupport::recipeOf;
-
-Q_DECLARE_METATYPE(Recipe)
 Q_DECLARE_METATYPE(WafterBalance)
 
 namespace {
@@ -36,7 +31,6 @@ QuickDiagnosticsInputs fullInputs()
     in.doughVerdict = QStringLiteral("Firm / plasticized");
     in.bindingText = QStringLiteral("Good");
     in.solubilityText = QStringLiteral("Low");
-    in.doughHardness = 62.6;
     for (DryNutritionResult *result : {&in.wetDoughNutrition, &in.dryMixNutrition, &in.finishedBaitNutrition}) {
         result->valid = true;
         result->proteinPct = 30.04;
@@ -57,8 +51,6 @@ class TestQuickDiagnostics : public QObject
     Q_OBJECT
 
 private slots:
-    void doughHardness_data();
-    void doughHardness();
     void popupLiftWords_data();
     void popupLiftWords();
     void wafterBalance_data();
@@ -76,57 +68,6 @@ private slots:
     void costDriversShowTheThreeLargest();
     void proteinContributionInPercentOfTheTotal();
 };
-
-void TestQuickDiagnostics::doughHardness_data()
-{
-    QTest::addColumn<Recipe>("recipe");
-    QTest::addColumn<double>("dryMass");
-    QTest::addColumn<double>("effects");
-    QTest::addColumn<double>("hydration");
-    QTest::addColumn<double>("expected");
-
-    const auto dryOnly = [](const QString &name) { return recipeOf({recipeLine(name, 1000.0)}); };
-    // 100 × (0.5 × 1.4 + 0.5 × 0.8) = 110, limited to 100.
-    QTest::addRow("500 casein and 500 other")
-        << recipeOf({recipeLine(QStringLiteral("Casein"), 500.0), recipeLine(QStringLiteral("Milk powder"), 500.0)})
-        << 1000.0 << 0.0 << 0.0 << 100.0;
-    // A hydration of 50 takes off 50 points, so the factor shows below the limit.
-    QTest::addRow("maize counts 1.0") << dryOnly(QStringLiteral("Maize flour")) << 1000.0 << 0.0 << 50.0 << 50.0;
-    QTest::addRow("semolina counts 1.0") << dryOnly(QStringLiteral("SEMOLINA")) << 1000.0 << 0.0 << 50.0 << 50.0;
-    QTest::addRow("fishmeal counts 0.9") << dryOnly(QStringLiteral("Fishmeal LT94")) << 1000.0 << 0.0 << 50.0
-                                         << 40.0;
-    QTest::addRow("birdfood counts 0.6") << dryOnly(QStringLiteral("Birdfood mix")) << 1000.0 << 0.0 << 50.0
-                                         << 10.0;
-    QTest::addRow("bird food with a blank counts 0.8") << dryOnly(QStringLiteral("Bird food mix")) << 1000.0 << 0.0
-                                                       << 50.0 << 30.0;
-    QTest::addRow("casein is tested before krill") << dryOnly(QStringLiteral("Krill casein blend")) << 1000.0
-                                                   << 0.0 << 50.0 << 90.0;
-    // Only dry lines count; the share is taken of the given dry mass.
-    QTest::addRow("liquid and flavour lines do not count")
-        << recipeOf({recipeLine(QStringLiteral("Maize flour"), 500.0),
-                     recipeLine(QStringLiteral("Casein liquid"), 300.0, QStringLiteral("liquid")),
-                     recipeLine(QStringLiteral("Casein"), 300.0, QStringLiteral("flavour"))})
-        << 1000.0 << 0.0 << 0.0 << 50.0;
-    // 0.15 + 0.25 + 0.1 of one unit each: 50 points.
-    QTest::addRow("egg effects add") << dryOnly(QStringLiteral("Maize flour")) << 1000.0 << 1.0 << 100.0 << 50.0;
-    QTest::addRow("no dry mass") << dryOnly(QStringLiteral("Maize flour")) << 0.0 << 0.0 << 0.0 << 0.0;
-    QTest::addRow("never below 0") << dryOnly(QStringLiteral("Birdfood mix")) << 1000.0 << 0.0 << 200.0 << 0.0;
-
-    Recipe eggs = dryOnly(QStringLiteral("Maize flour"));
-    eggs.eggsPerKg = 5.0; // 0.08 × 5 = 0.4
-    QTest::addRow("eggs add 8 points each") << eggs << 1000.0 << 0.0 << 100.0 << 40.0;
-}
-
-void TestQuickDiagnostics::doughHardness()
-{
-    QFETCH(Recipe, recipe);
-    QFETCH(double, dryMass);
-    QFETCH(double, effects);
-    QFETCH(double, hydration);
-    QFETCH(double, expected);
-    QVN_COMPARE_NEAR(QuickDiagnostics::doughHardness(recipe, dryMass, effects, effects, effects, hydration), expected,
-                     1e-9);
-}
 
 void TestQuickDiagnostics::popupLiftWords_data()
 {
@@ -260,9 +201,13 @@ void TestQuickDiagnostics::reportHeadAndSuggestions()
         "• Rolling hydration reflects dough handling, not final shelf life.",
         "• Binding: Good",
         "• Solubility: Low",
-        "• Raw dough hardness (before boiling): 63 / 100",
     };
     QCOMPARE(lines.mid(0, head.size()), head);
+    // One word on the dough, the verdict every screen gives: a hardness grade of the raw dough
+    // beside it read as a second verdict that disagreed.
+    const QStringList doughGrades =
+        lines.filter(QRegularExpression(QStringLiteral("^• .*(dough|hardness).*: "), QRegularExpression::CaseInsensitiveOption));
+    QCOMPARE(doughGrades, QStringList{QStringLiteral("• Rolling dough: Firm / plasticized")});
 
     // Eggs covered by powder, no drying estimate and no water suggestion.
     in.eggsCoveredByPowder = true;

@@ -5,7 +5,6 @@
 #include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/editor/RecipeEffectColumn.h"
-#include "ui/recipes/cards/RecipeStatusLines.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/figures/RecipeFigures.h"
 #include "workbench/recipes/RecipeWorkbench.h"
@@ -95,7 +94,6 @@ private slots:
     void withoutAnalysisEveryCellIsGrey();
     void tableRebuildKeepsTheColouring();
     void loadingAnotherRecipeReleasesTheMap();
-    void doughHardness();
     void quickDiagnosticsFollowTheFlag();
     void buoyancySectionOnlyForHookbaits_data();
     void buoyancySectionOnlyForHookbaits();
@@ -362,31 +360,6 @@ void TestRecipesTabContribution::loadingAnotherRecipeReleasesTheMap()
     m_tab->invalidatePendingRecipeRefresh(QStringLiteral("load"));
     QVERIFY(column()->effects().isEmpty());
     QCOMPARE(column()->revision(), quint64(0));
-}
-
-void TestRecipesTabContribution::doughHardness()
-{
-    // 100 × (0.5 × 1.4 + 0.5 × 0.8) = 110 without eggs or liquid: limited to 100.
-    show(RecipeType::Boilie, {catalogLine(QStringLiteral("casein"), QStringLiteral("Casein"), 500.0),
-                              catalogLine(QStringLiteral("semolina"), QStringLiteral("Corn meal"), 500.0)});
-    QVERIFY(m_tab->workbench()
-                ->editor()
-                .setDough(m_tab->workbench()->selection().version()->items, 0.0, m_tab->workbench()->selection().version()->extraWaterMlPerKg)
-                .ok);
-    QCOMPARE(part<RecipeStatusLines>("recipeStatusLines")->hydrationPercent(), 0.0);
-    QCOMPARE(m_tab->workbench()->figures().shownDoughHardness(), 100.0);
-
-    // Birdfood alone with water: 100 × (0.6 − 0.01 × H), below the limit.
-    show(RecipeType::Boilie, {catalogLine(QString(), QStringLiteral("Birdfood"), 1000.0)});
-    QVERIFY(m_tab->workbench()->editor().setDough(m_tab->workbench()->selection().version()->items, 0.0, 200.0).ok);
-    const double hydration = part<RecipeStatusLines>("recipeStatusLines")->hydrationPercent();
-    QVERIFY(hydration > 0.0);
-    const double expected = std::clamp(100.0 * (0.6 - 0.01 * hydration), 0.0, 100.0);
-    QVERIFY2(qAbs(m_tab->workbench()->figures().shownDoughHardness() - expected) < 1e-9,
-             qPrintable(QStringLiteral("%1 vs %2").arg(m_tab->workbench()->figures().shownDoughHardness()).arg(expected)));
-
-    part<QTableWidget>("recipeList")->setRowCount(0);
-    QCOMPARE(m_tab->workbench()->figures().shownDoughHardness(), 0.0);
 }
 
 void TestRecipesTabContribution::quickDiagnosticsFollowTheFlag()

@@ -29,19 +29,6 @@ const QList<InventoryIngredientRow> &rowsOf(const Inputs &inputs)
 
 } // namespace
 
-double doughHardness(const Recipe &recipe, double dryMass_gPerKg, const Inputs &inputs)
-{
-    if (!(dryMass_gPerKg > 0.0))
-        return 0.0;
-    const AppSettings settings = inputs.settings ? *inputs.settings : AppSettings();
-    const QList<InventoryIngredientRow> &rows = rowsOf(inputs);
-    const EggSystemState eggs = RecipeMath::detectEggSources(recipe, settings, rows, inputs.catalog);
-    const WorkabilityState state = MoistureModel::computeWorkability(recipe, settings, rows, inputs.catalog, -1.0);
-    const double hydration = state.dryGrams > 0.0 ? state.effectiveHydrationPct : 0.0;
-    return QuickDiagnostics::doughHardness(recipe, dryMass_gPerKg, eggs.bindingEffect, eggs.tighteningEffect,
-                                           eggs.hydrationDemandEffect, hydration);
-}
-
 QString buoyancyText(const Recipe &recipe, BaitType baitType, double dryMass_gPerKg,
                      const AppSettings &settings)
 {
@@ -94,7 +81,6 @@ QString build(const Recipe &recipe, const RecipeCompositionInsight &insight, Bai
     in.doughVerdict = RecipeMath::doughWorkability(recipe, settings, rows, catalog, baitType).label;
     in.bindingText = insight.bindingText;
     in.solubilityText = insight.solubilityText;
-    in.doughHardness = doughHardness(recipe, dryMass_gPerKg, inputs);
 
     const double eggLiquid = settings.effectiveEggLiquidMl();
     in.wetDoughNutrition =

@@ -35,7 +35,7 @@ struct Inputs
 
 /**
  * The report of `recipe` with its analysis `insight`: moisture, egg and water
- * suggestions, dough hardness, nutrition, cost drivers and protein
+ * suggestions, the dough verdict, nutrition, cost drivers and protein
  * contribution, and for pop-ups and wafters the buoyancy section.
  * `baitType` is the recipe's kind, `dryMass_gPerKg` its dry grams per kilogram.
  */
@@ -45,8 +45,5 @@ QString build(const Recipe &recipe, const RecipeCompositionInsight &insight, Bai
 /** The buoyancy text of `recipe` from its liquid load and its lift-booster and weighting lines. */
 QString buoyancyText(const Recipe &recipe, BaitType baitType, double dryMass_gPerKg,
                      const AppSettings &settings);
-
-/** Dough hardness estimate 0..100; 0 without dry mass. */
-double doughHardness(const Recipe &recipe, double dryMass_gPerKg, const Inputs &inputs);
 
 } // namespace RecipeQuickReport

@@ -10,7 +10,6 @@
 #include "core/RecipeVersion.h"
 #include "reference/ReferenceProfileLibrary.h"
 #include "workbench/recipes/RecipeWorkbench.h"
-#include "workbench/recipes/exchange/RecipeQuickReport.h"
 
 InsightConfig RecipeFigures::buildControlledImpactRequest(const Recipe &recipe) const
 {
@@ -45,15 +44,6 @@ double RecipeFigures::eggLiquidMlPerKg(const Recipe &recipe) const
     return recipe.eggsPerKg * m_workbench.settings().effectiveEggLiquidMl();
 }
 
-double RecipeFigures::doughHardness(const Recipe &recipe, double dryMass) const
-{
-    RecipeQuickReport::Inputs inputs;
-    inputs.settings = &m_workbench.settings();
-    inputs.inventoryRows = &m_workbench.inventoryRows();
-    inputs.catalog = m_workbench.catalog();
-    return RecipeQuickReport::doughHardness(recipe, dryMass, inputs);
-}
-
 RecipeMassTotals RecipeFigures::shownMassTotals() const
 {
     const RecipeVersion *shown = m_workbench.selection().version();
@@ -66,16 +56,6 @@ double RecipeFigures::shownBaseMixMass() const
     if (!shown)
         return 0.0;
     return RecipeAmountEntry::baseMixMass(*shown, [this](const RecipeLine &line) { return isEggSystemDryLine(line); });
-}
-
-double RecipeFigures::shownDoughHardness() const
-{
-    const Recipe *shown = m_workbench.selection().recipe();
-    if (!shown)
-        return 0.0;
-    // A copy: the report's reads rebuild the object `RecipeWorkspaceSelection::recipe` points to.
-    const Recipe recipe = *shown;
-    return doughHardness(recipe, massTotalsOf(recipe.items).dry_gPerKg);
 }
 
 bool RecipeFigures::recalculateVersionCosts(RecipeVersion &version) const

@@ -60,8 +60,6 @@ public:
     DryNutritionResult nutrition(const Recipe &recipe, NutritionBasis basis, double finishedMass_g) const;
     /** The egg liquid `recipe`'s eggs bring per kilogram, at the settings' effective egg liquid. */
     double eggLiquidMlPerKg(const Recipe &recipe) const;
-    /** The raw dough hardness estimate 0..100 of `recipe` (`RecipeQuickReport::doughHardness`). */
-    double doughHardness(const Recipe &recipe, double dryMass) const;
     /** The line totals of the shown version (`selection().version()`, `massTotalsOf`); zeros without one. */
     RecipeMassTotals shownMassTotals() const;
     /**
@@ -69,8 +67,6 @@ public:
      * `RecipeAmountEntry::baseMixMass` with `isEggSystemDryLine`; 0 without a version.
      */
     double shownBaseMixMass() const;
-    /** The dough hardness estimate 0..100 of the shown recipe over its dry mass (`doughHardness`); 0 without one. */
-    double shownDoughHardness() const;
     /**
      * Recalculates `version`'s dry, liquid, egg and total costs (`versionCost`
      * over the inventory rows and the settings' egg price); false (and

@@ -7,8 +7,8 @@ struct RecipeLine;
 /**
  * A recipe's lines summed by kind, grams (or millilitres) per kilogram of dry
  * mix: the dry mass every per-kilogram figure of the editor is read against,
- * and the rest. The batch totals, the quick report, the hydration and the
- * dough hardness all stand on these two sums.
+ * and the rest. The batch totals, the quick report and the hydration all
+ * stand on these two sums.
  */
 struct RecipeMassTotals
 {

@@ -339,6 +339,12 @@ void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen()
     shown[QStringLiteral("residual moisture")][QStringLiteral("Recipes report")] = figureAfter(report, QStringLiteral("Residual moisture:"));
     shown[QStringLiteral("yield")][QStringLiteral("Recipes report")] = figureAfter(report, QStringLiteral("Yield:"));
     shown[QStringLiteral("dough verdict")][QStringLiteral("Recipes report")] = wordsAfter(report, QStringLiteral("Rolling dough:"));
+    // The report's second grade of the dough, a hardness of the raw dough beside the verdict.
+    QStringList secondDoughWords;
+    for (const QString &line : report.split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1String("hardness"), Qt::CaseInsensitive))
+            secondDoughWords << QStringLiteral("Recipes report: ") + line.trimmed();
+    }
 
     // Insights: the finished-bait card.
     journey.openTab(MainWindow::InsightsTab);
@@ -348,7 +354,6 @@ void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen()
     shown[QStringLiteral("residual moisture")][QStringLiteral("Insights")] = figureAfter(card, QStringLiteral("Residual moisture:"));
     shown[QStringLiteral("yield")][QStringLiteral("Insights")] = figureAfter(card, QStringLiteral("Yield:"));
     // The second words on the dough a screen gave beside its verdict, which a user read as disagreeing.
-    QStringList secondDoughWords;
     const InsightsGridWidgets &grid = window->insightsTab()->grid();
     for (const QString &line : (grid.structuralAnalysisBody->text() + QLatin1Char('\n') + grid.behaviourInsightsBody->text())
                                    .split(QLatin1Char('\n'))) {
