@@ -35,6 +35,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -149,7 +150,6 @@ void ProductionLogTab::buildUi()
     const auto dateField = [filters] {
         auto *edit = new DateField(QDate::currentDate(), filters);
         edit->setCalendarPopup(true);
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         edit->setMinimumWidth(120);
         edit->setDateRange(QDate(2000, 1, 1), QDate(7999, 12, 31));
         edit->setProperty("defaultDate", QDate::currentDate());
@@ -338,6 +338,10 @@ void ProductionLogTab::retranslateUi()
     m_title->setText(tr("Production Log"));
     m_search->setPlaceholderText(tr("Search recipe / operator / batch ID / version…"));
     m_model->setHeaders(ProductionLogView::headers());
+    // The language's short date, as the label and every other date of the program is written
+    // (the locale follows the interface language): an ISO "2027-01-03" stood here alone.
+    for (QDateEdit *edit : {m_from, m_to})
+        edit->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     fitColumns();
 }
 
