@@ -36,7 +36,9 @@ QStringList headers()
 
 QList<int> columnWidths()
 {
-    return {180, 80, 80, 70, 110, 130, 110, 80, 70, 120};
+    // Floors only: a value column is as wide as its header and its values in view, and the room
+    // the recipe name keeps. Wider floors for short English values left German ones no room.
+    return {180, 60, 60, 60, 60, 60, 60, 60, 40, 60};
 }
 
 Table::Table(QList<BatchRecord> history, const AppSettings &settings, QList<InventoryIngredientRow> inventoryRows,

@@ -34,7 +34,7 @@ struct Row
 
 /** The ten column headers. */
 QStringList headers();
-/** The fixed column widths in pixels. */
+/** The least width of each column in pixels; the view widens a column to its header and values. */
 QList<int> columnWidths();
 
 /** "🔒 ": typed into the filter, it finds the batches whose recipe was locked (the view shows a lock picture). */

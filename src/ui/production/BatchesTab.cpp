@@ -318,6 +318,7 @@ void BatchesTab::buildUi()
     m_historyTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_historyTable->setObjectName(QStringLiteral("batchHistoryTable"));
     m_historyTable->setMinimumHeight(160);
+    m_historyTable->viewport()->installEventFilter(this);
     historyLayout->addWidget(m_historyTable, 1);
     m_emptyState = new UiEmptyStateWidget(historyBox);
     historyLayout->addWidget(m_emptyState);
@@ -415,6 +416,8 @@ bool BatchesTab::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_shelfInfo && event->type() == QEvent::ToolTip)
         resolveShelfLife();
+    if (watched == m_historyTable->viewport() && event->type() == QEvent::Resize)
+        fitHistoryRecipeColumn();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -101,6 +101,8 @@ private:
     void showBatchSizeLimit();
     /** Refills the history table from the workbench. */
     void refreshHistory();
+    /** The recipe column takes the room the history's value columns leave, never below its minimum. */
+    void fitHistoryRecipeColumn();
     void historyRowSelected();
     /** The user changed the history's filter text or range: the workbench keeps it, the rows follow. */
     void historyFilterEdited();

@@ -4,6 +4,7 @@
 #include "platform/AppDataPaths.h"
 #include "ui/common/files/ManagedFileDialogs.h"
 #include "ui/common/StandardMessages.h"
+#include "ui/common/TableColumnFit.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/common/UiEmptyStateContent.h"
 #include "ui/common/UiEmptyStateWidget.h"
@@ -30,14 +31,10 @@ void BatchesTab::refreshHistory()
     m_historyModel->setTable(m_workbench->historyTable(), BatchHistoryView::headers());
     QHeaderView *header = m_historyTable->horizontalHeader();
     header->setStretchLastSection(false);
-    const QList<int> widths = BatchHistoryView::columnWidths();
-    for (int c = 0; c < widths.size(); ++c) {
-        header->setSectionResizeMode(c, QHeaderView::Fixed);
-        // Never narrower than the header text ("Actual extra water" was cut at both ends).
-        header->resizeSection(c, std::max(widths.at(c), header->sectionSizeHint(c)));
-    }
-    // The recipe name takes the room the fixed columns leave.
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Never narrower than the header text ("Actual extra water" was cut at both ends) nor than the
+    // values in view: German showed "1,47 …", "unvol…" and "Lufttrocknu…" at 1280 px.
+    fitColumnsToShownRows(m_historyTable, BatchHistoryView::columnWidths(), 0);
+    fitHistoryRecipeColumn();
     if (m_workbench->history().isEmpty()) {
         UiEmptyStateContent content;
         content.title = tr("No prepared batches");
@@ -51,6 +48,15 @@ void BatchesTab::refreshHistory()
         m_historyTable->show();
     }
     applyHistoryFilter();
+}
+
+void BatchesTab::fitHistoryRecipeColumn()
+{
+    // The recipe name takes the room the value columns leave. Stretched, it went down to a few
+    // letters at 1280 px in German, where the values are wider; at its minimum the table scrolls.
+    const QHeaderView *header = m_historyTable->horizontalHeader();
+    const int minimum = std::max(BatchHistoryView::columnWidths().value(0), header->sectionSizeHint(0));
+    fillRoomWithColumn(m_historyTable, 0, minimum);
 }
 
 void BatchesTab::historyFilterEdited()

@@ -11,6 +11,7 @@
 #include "ui/production/ProductionLogTableModel.h"
 #include "ui/production/ProductionObservationDialog.h"
 #include "ui/common/PaneScrollArea.h"
+#include "ui/common/TableColumnFit.h"
 #include "ui/common/files/ManagedFileDialogs.h"
 #include "ui/explain/FunctionalSystemEvidenceDialog.h"
 #include "ui/explain/RecipeExplainabilityReportDialog.h"
@@ -38,7 +39,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSet>
 #include <QSignalBlocker>
@@ -355,41 +355,24 @@ void ProductionLogTab::fitColumns()
 {
     if (m_columnFitDeferred)
         return;
-    // As many rows as the tab's screen shows at most: 33 of 24 px on a laptop's 800 px, 60 on a
-    // 1440 px screen. Sixty everywhere measured twice the rows a laptop ever shows, the longest
-    // part of the log's first opening.
-    if (const QScreen *shown = screen()) {
-        const int rowHeight = std::max(1, m_table->verticalHeader()->defaultSectionSize());
-        m_table->verticalHeader()->setResizeContentsPrecision(shown->availableGeometry().height() / rowHeight + 1);
-    }
     QHeaderView *header = m_table->horizontalHeader();
     const QList<int> widths = ProductionLogView::columnWidths();
-    for (int c = 0; c < widths.size() && c < header->count(); ++c) {
-        header->setSectionResizeMode(c, QHeaderView::Fixed);
-        // Never narrower than the header text, which was cut at both ends ("Fresh eggs used"), nor than
-        // the rows in view ("5.32 (estimated)" read "5.32 …"); the view measures only the rows it shows.
-        const int cells = c == ProductionLogTableModel::RecipeColumn
-                              ? 0
-                              : static_cast<const QAbstractItemView *>(m_table)->sizeHintForColumn(c);
-        header->resizeSection(c, std::max({widths.at(c), header->sectionSizeHint(c), cells}));
+    // Never narrower than the header text, which was cut at both ends ("Fresh eggs used"), nor than
+    // the rows in view ("5.32 (estimated)" read "5.32 …"). The recipe takes the room the others leave.
+    fitColumnsToShownRows(m_table, widths, ProductionLogTableModel::RecipeColumn);
+    constexpr int recipe = ProductionLogTableModel::RecipeColumn;
+    if (recipe < widths.size() && recipe < header->count()) {
+        header->setSectionResizeMode(recipe, QHeaderView::Fixed);
+        header->resizeSection(recipe, std::max(widths.at(recipe), header->sectionSizeHint(recipe)));
     }
-    m_recipeColumnWidth = header->sectionSize(ProductionLogTableModel::RecipeColumn);
+    m_recipeColumnWidth = header->sectionSize(recipe);
     fitRecipeColumn();
 }
 
 void ProductionLogTab::fitRecipeColumn()
 {
-    QHeaderView *header = m_table->horizontalHeader();
-    if (m_recipeColumnWidth <= 0 || header->count() <= ProductionLogTableModel::RecipeColumn)
-        return;
-    int others = 0;
-    for (int c = 0; c < header->count(); ++c) {
-        if (c != ProductionLogTableModel::RecipeColumn && !header->isSectionHidden(c))
-            others += header->sectionSize(c);
-    }
-    // At 1920 px the fixed widths of a 1280 px window left names cut beside empty space.
-    const int room = m_table->viewport()->width() - others;
-    header->resizeSection(ProductionLogTableModel::RecipeColumn, std::max(m_recipeColumnWidth, room));
+    if (m_recipeColumnWidth > 0)
+        fillRoomWithColumn(m_table, ProductionLogTableModel::RecipeColumn, m_recipeColumnWidth);
 }
 
 bool ProductionLogTab::eventFilter(QObject *watched, QEvent *event)

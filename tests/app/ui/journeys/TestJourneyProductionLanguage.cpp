@@ -1,13 +1,41 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/UiTranslator.h"
+#include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 
+#include <QAbstractItemDelegate>
 #include <QDateEdit>
+#include <QFile>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QtTest>
+
+namespace {
+
+const QString kRecipe = QStringLiteral("Spring Fishmeal");
+
+/** A boilie made by hand and saved earlier: 980 g of dry lines, six fresh eggs and a little oil. */
+const char kRecipes[] = R"([
+ {"familyName": "Spring Fishmeal", "type": "boilie", "activeVersionIndex": 0,
+  "versions": [{"versionNumber": 1, "name": "Spring Fishmeal", "isActive": true, "createdAt": "2027-01-02T08:00:00Z",
+                "eggsPerKg": 6, "mlPerEgg": 55, "extraWaterMlPerKg": 20,
+                "eggSourceMode": "freshEggs", "eggSourceExplicitlySelected": true,
+                "massAccountingMode": "base_plus_egg_system",
+                "items": [{"ingredientIndex": -1, "ingredientId": "lt94_fishmeal", "name": "LT94 Fishmeal", "type": "dry", "gramsPerKg": 300},
+                          {"ingredientIndex": -1, "ingredientId": "semolina", "name": "Semolina", "type": "dry", "gramsPerKg": 300},
+                          {"ingredientIndex": -1, "ingredientId": "soya_flour_full_fat", "name": "Soya Flour Full Fat", "type": "dry", "gramsPerKg": 200},
+                          {"ingredientIndex": -1, "ingredientId": "wheat_flour", "name": "Wheat Flour", "type": "dry", "gramsPerKg": 180},
+                          {"ingredientIndex": -1, "ingredientId": "fish_oil", "name": "Fish Oil", "type": "liquid", "gramsPerKg": 15}]}]}
+])";
+
+} // namespace
 
 /**
  * The production screens in the language the user reads: the dates of the production log's
- * filters in the language's own form.
+ * filters in the language's own form, and the batch history's values whole on a laptop's
+ * 1280 × 800 window in German, whose words run longer than the English ones.
  */
 class TestJourneyProductionLanguage : public QObject
 {
@@ -16,6 +44,7 @@ private slots:
     void cleanup();
     void logFilterDatesInTheLanguagesForm_data();
     void logFilterDatesInTheLanguagesForm();
+    void germanHistoryShowsItsValuesWhole();
 };
 
 void TestJourneyProductionLanguage::cleanup()
@@ -51,6 +80,64 @@ void TestJourneyProductionLanguage::logFilterDatesInTheLanguagesForm()
         date->setDate(QDate(2027, 1, 3));
         QCOMPARE(date->text(), shown);
     }
+}
+
+/**
+ * Two batches of a recipe made and the program read again in German at 1280 × 800: every cell
+ * of the history table fits its column, the room its style gives a cell's padding and icon
+ * counted. The fixed widths cut German values ("1,47 …", "unvol…", "Lufttrocknu…"), and the
+ * stretched recipe column was left a few letters of the name.
+ */
+void TestJourneyProductionLanguage::germanHistoryShowsItsValuesWhole()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    {
+        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kRecipes);
+    }
+    QVERIFY(journey.start(1280, 800));
+    QString failure;
+    for (const double kg : {1.0, 1.5}) {
+        QVERIFY2(JourneyStock::planBatch(journey, kRecipe, kg, &failure), qPrintable(failure));
+        QVERIFY2(JourneyStock::commitPlannedBatch(journey, false, &failure), qPrintable(failure));
+    }
+    QVERIFY(journey.switchLanguage(QStringLiteral("de"), 1280, 800));
+
+    QWidget *batches = journey.openTab(MainWindow::BatchesTab);
+    auto *history = batches->findChild<QTableView *>(QStringLiteral("batchHistoryTable"));
+    QVERIFY(history);
+    QVERIFY(JourneyWindow::waitFor([history] { return history->model()->rowCount() == 2 && history->isVisible(); }));
+    QTest::qWait(200);
+    const QAbstractItemModel *model = history->model();
+    const QHeaderView *header = history->horizontalHeader();
+    // The cell as the view draws it: its font, its widget's style (the theme's padding) and icon size.
+    QStyleOptionViewItem option;
+    option.initFrom(history);
+    option.widget = history;
+    option.font = history->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    const int icon = history->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, history);
+    option.decorationSize = history->iconSize().isValid() ? history->iconSize() : QSize(icon, icon);
+    option.textElideMode = history->textElideMode();
+    QStringList cut;
+    QStringList seen;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const int width = header->sectionSize(c);
+        const QString title = model->headerData(c, Qt::Horizontal).toString();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex index = model->index(r, c);
+            const int needed = history->itemDelegateForIndex(index)->sizeHint(option, index).width();
+            const QString cell = QStringLiteral("%1: \"%2\" needs %3 px of %4").arg(title, index.data().toString())
+                                     .arg(needed).arg(width);
+            seen << cell;
+            if (needed > width)
+                cut << cell;
+        }
+    }
+    qInfo().noquote() << seen.join(QLatin1String(" | "));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
 }
 
 QTEST_MAIN(TestJourneyProductionLanguage)
