@@ -4451,6 +4451,16 @@ Klicken Sie mit der rechten Maustaste auf eine Zutat und wählen Sie Zu Meine Zu
         <source>Ingredient &quot;%1&quot; removed</source>
         <translation>Zutat „%1“ entfernt</translation>
     </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="1"/>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="1"/>
+        <source>Ingredient view</source>
+        <translation>Zutatenansicht</translation>
+    </message>
 </context>
 <context>
     <name>CatalogTabPrompts</name>
@@ -30291,6 +30301,16 @@ QS-Ordner oder Langzeitarchive neben den Sicherungen der App.</translation>
         <source>All</source>
         <translation>Alle</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Last 7 days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Last 30 days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogView</name>
@@ -31249,9 +31269,9 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
         <translation>Ungültige Beobachtungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="38"/>
-        <source>Clear %1</source>
-        <translation>%1 leeren</translation>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="1"/>
+        <source>Lots</source>
+        <translation>Lose</translation>
     </message>
 </context>
 <context>
@@ -39842,6 +39862,16 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="132"/>
         <source>56%</source>
         <translation>56%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="1"/>
+        <source>Hydration</source>
+        <translation>Befeuchtung</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="1"/>
+        <source>Hydration %1</source>
+        <translation>Befeuchtung %1</translation>
     </message>
 </context>
 <context>
@@ -50642,6 +50672,19 @@ Verbindliche Schwelle bestanden: %8</translation>
         <location filename="../src/production/BatchCostExport.cpp" line="70"/>
         <source>Total Cost</source>
         <translation>Gesamtkosten</translation>
+    </message>
+</context>
+<context>
+    <name>ControlNameRule</name>
+    <message>
+        <location filename="../src/ui/common/ControlNameRule.cpp" line="1"/>
+        <source>Clear %1</source>
+        <translation>%1 leeren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ControlNameRule.cpp" line="1"/>
+        <source>Clear</source>
+        <translation>Leeren</translation>
     </message>
 </context>
 </TS>

@@ -4451,6 +4451,16 @@ Haga clic derecho en un ingrediente y elija Añadir a Mis ingredientes.</transla
         <source>Ingredient &quot;%1&quot; removed</source>
         <translation>Ingrediente «%1» quitado</translation>
     </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="1"/>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="1"/>
+        <source>Ingredient view</source>
+        <translation>Vista de ingredientes</translation>
+    </message>
 </context>
 <context>
     <name>CatalogTabPrompts</name>
@@ -30291,6 +30301,16 @@ carpetas de calidad o archivos a largo plazo junto a las copias de seguridad de 
         <source>All</source>
         <translation>Todos</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Last 7 days</source>
+        <translation>Últimos 7 días</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Last 30 days</source>
+        <translation>Últimos 30 días</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogView</name>
@@ -31249,9 +31269,9 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
         <translation>Observaciones no válidas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="38"/>
-        <source>Clear %1</source>
-        <translation>Borrar %1</translation>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="1"/>
+        <source>Lots</source>
+        <translation>Lotes</translation>
     </message>
 </context>
 <context>
@@ -39842,6 +39862,16 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="132"/>
         <source>56%</source>
         <translation>56%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="1"/>
+        <source>Hydration</source>
+        <translation>Hidratación</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="1"/>
+        <source>Hydration %1</source>
+        <translation>Hidratación %1</translation>
     </message>
 </context>
 <context>
@@ -50641,6 +50671,19 @@ Umbral obligatorio superado: %8</translation>
         <location filename="../src/production/BatchCostExport.cpp" line="70"/>
         <source>Total Cost</source>
         <translation>Coste total</translation>
+    </message>
+</context>
+<context>
+    <name>ControlNameRule</name>
+    <message>
+        <location filename="../src/ui/common/ControlNameRule.cpp" line="1"/>
+        <source>Clear %1</source>
+        <translation>Borrar %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ControlNameRule.cpp" line="1"/>
+        <source>Clear</source>
+        <translation>Borrar</translation>
     </message>
 </context>
 </TS>

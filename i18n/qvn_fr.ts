@@ -4451,6 +4451,16 @@ Faites un clic droit sur un ingrédient et choisissez Ajouter à Mes ingrédient
         <source>Ingredient &quot;%1&quot; removed</source>
         <translation>Ingrédient « %1 » retiré</translation>
     </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="1"/>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="1"/>
+        <source>Ingredient view</source>
+        <translation>Vue des ingrédients</translation>
+    </message>
 </context>
 <context>
     <name>CatalogTabPrompts</name>
@@ -30291,6 +30301,16 @@ les dossiers qualité ou l&apos;archivage à long terme à côté des sauvegarde
         <source>All</source>
         <translation>Tous</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Last 7 days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Last 30 days</source>
+        <translation>30 derniers jours</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogView</name>
@@ -31249,9 +31269,9 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
         <translation>Observations non valides</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="38"/>
-        <source>Clear %1</source>
-        <translation>Effacer %1</translation>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="1"/>
+        <source>Lots</source>
+        <translation>Lots</translation>
     </message>
 </context>
 <context>
@@ -39842,6 +39862,16 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="132"/>
         <source>56%</source>
         <translation>56%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="1"/>
+        <source>Hydration</source>
+        <translation>Hydratation</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="1"/>
+        <source>Hydration %1</source>
+        <translation>Hydratation %1</translation>
     </message>
 </context>
 <context>
@@ -50641,6 +50671,19 @@ Seuil obligatoire atteint : %8</translation>
         <location filename="../src/production/BatchCostExport.cpp" line="70"/>
         <source>Total Cost</source>
         <translation>Coût total</translation>
+    </message>
+</context>
+<context>
+    <name>ControlNameRule</name>
+    <message>
+        <location filename="../src/ui/common/ControlNameRule.cpp" line="1"/>
+        <source>Clear %1</source>
+        <translation>Effacer %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ControlNameRule.cpp" line="1"/>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 </TS>

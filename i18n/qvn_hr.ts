@@ -4455,6 +4455,16 @@ Desnom tipkom kliknite sastojak i odaberite Dodaj u Moje sastojke.</translation>
         <source>Ingredient &quot;%1&quot; removed</source>
         <translation>Sastojak „%1” uklonjen</translation>
     </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="1"/>
+        <source>Search</source>
+        <translation>Pretraži</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="1"/>
+        <source>Ingredient view</source>
+        <translation>Prikaz sastojaka</translation>
+    </message>
 </context>
 <context>
     <name>CatalogTabPrompts</name>
@@ -30348,6 +30358,16 @@ mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplik
         <source>All</source>
         <translation>Sve</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Last 7 days</source>
+        <translation>Posljednjih 7 dana</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Last 30 days</source>
+        <translation>Posljednjih 30 dana</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogView</name>
@@ -31306,9 +31326,9 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
         <translation>Nevaljana zapažanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="38"/>
-        <source>Clear %1</source>
-        <translation>Očisti %1</translation>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="1"/>
+        <source>Lots</source>
+        <translation>Šarže</translation>
     </message>
 </context>
 <context>
@@ -39919,6 +39939,16 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="132"/>
         <source>56%</source>
         <translation>56%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="1"/>
+        <source>Hydration</source>
+        <translation>Hidratacija</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="1"/>
+        <source>Hydration %1</source>
+        <translation>Hidratacija %1</translation>
     </message>
 </context>
 <context>
@@ -50720,6 +50750,19 @@ Obavezni uvjet ispunjen: %8</translation>
         <location filename="../src/production/BatchCostExport.cpp" line="70"/>
         <source>Total Cost</source>
         <translation>Ukupni trošak</translation>
+    </message>
+</context>
+<context>
+    <name>ControlNameRule</name>
+    <message>
+        <location filename="../src/ui/common/ControlNameRule.cpp" line="1"/>
+        <source>Clear %1</source>
+        <translation>Očisti %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ControlNameRule.cpp" line="1"/>
+        <source>Clear</source>
+        <translation>Očisti</translation>
     </message>
 </context>
 </TS>

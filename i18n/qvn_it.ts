@@ -4451,6 +4451,16 @@ Fai clic destro su un ingrediente e scegli Aggiungi ai Miei ingredienti.</transl
         <source>Ingredient &quot;%1&quot; removed</source>
         <translation>Ingrediente &quot;%1&quot; rimosso</translation>
     </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="1"/>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="1"/>
+        <source>Ingredient view</source>
+        <translation>Vista ingredienti</translation>
+    </message>
 </context>
 <context>
     <name>CatalogTabPrompts</name>
@@ -30291,6 +30301,16 @@ cartelle di controllo qualità o archivi a lungo termine accanto ai backup dell&
         <source>All</source>
         <translation>Tutti</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Last 7 days</source>
+        <translation>Ultimi 7 giorni</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Last 30 days</source>
+        <translation>Ultimi 30 giorni</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogView</name>
@@ -31249,9 +31269,9 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
         <translation>Osservazioni non valide</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="38"/>
-        <source>Clear %1</source>
-        <translation>Cancella %1</translation>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="1"/>
+        <source>Lots</source>
+        <translation>Lotti</translation>
     </message>
 </context>
 <context>
@@ -39842,6 +39862,16 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="132"/>
         <source>56%</source>
         <translation>56%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="1"/>
+        <source>Hydration</source>
+        <translation>Idratazione</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="1"/>
+        <source>Hydration %1</source>
+        <translation>Idratazione %1</translation>
     </message>
 </context>
 <context>
@@ -50641,6 +50671,19 @@ Requisito obbligatorio soddisfatto: %8</translation>
         <location filename="../src/production/BatchCostExport.cpp" line="70"/>
         <source>Total Cost</source>
         <translation>Costo totale</translation>
+    </message>
+</context>
+<context>
+    <name>ControlNameRule</name>
+    <message>
+        <location filename="../src/ui/common/ControlNameRule.cpp" line="1"/>
+        <source>Clear %1</source>
+        <translation>Cancella %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ControlNameRule.cpp" line="1"/>
+        <source>Clear</source>
+        <translation>Cancella</translation>
     </message>
 </context>
 </TS>

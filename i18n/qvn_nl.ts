@@ -4451,6 +4451,16 @@ Klik met rechts op een ingrediënt en kies Toevoegen aan Mijn ingrediënten.</tr
         <source>Ingredient &quot;%1&quot; removed</source>
         <translation>Ingrediënt &quot;%1&quot; verwijderd</translation>
     </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="1"/>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="1"/>
+        <source>Ingredient view</source>
+        <translation>Ingrediëntweergave</translation>
+    </message>
 </context>
 <context>
     <name>CatalogTabPrompts</name>
@@ -30291,6 +30301,16 @@ QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translat
         <source>All</source>
         <translation>Alles</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Last 7 days</source>
+        <translation>Laatste 7 dagen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Last 30 days</source>
+        <translation>Laatste 30 dagen</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogView</name>
@@ -31249,9 +31269,9 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
         <translation>Ongeldige waarnemingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="38"/>
-        <source>Clear %1</source>
-        <translation>%1 wissen</translation>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="1"/>
+        <source>Lots</source>
+        <translation>Partijen</translation>
     </message>
 </context>
 <context>
@@ -39842,6 +39862,16 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="132"/>
         <source>56%</source>
         <translation>56%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="1"/>
+        <source>Hydration</source>
+        <translation>Hydratatie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="1"/>
+        <source>Hydration %1</source>
+        <translation>Hydratatie %1</translation>
     </message>
 </context>
 <context>
@@ -50641,6 +50671,19 @@ Verplichte drempel gehaald: %8</translation>
         <location filename="../src/production/BatchCostExport.cpp" line="70"/>
         <source>Total Cost</source>
         <translation>Totale kosten</translation>
+    </message>
+</context>
+<context>
+    <name>ControlNameRule</name>
+    <message>
+        <location filename="../src/ui/common/ControlNameRule.cpp" line="1"/>
+        <source>Clear %1</source>
+        <translation>%1 wissen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ControlNameRule.cpp" line="1"/>
+        <source>Clear</source>
+        <translation>Wissen</translation>
     </message>
 </context>
 </TS>

@@ -4455,6 +4455,16 @@ Kliknij składnik prawym przyciskiem i wybierz Dodaj do Moich składników.</tra
         <source>Ingredient &quot;%1&quot; removed</source>
         <translation>Usunięto składnik „%1”</translation>
     </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="1"/>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="1"/>
+        <source>Ingredient view</source>
+        <translation>Widok składników</translation>
+    </message>
 </context>
 <context>
     <name>CatalogTabPrompts</name>
@@ -30348,6 +30358,16 @@ folderów kontroli jakości lub długoterminowych archiwów obok kopii zapasowyc
         <source>All</source>
         <translation>Wszystkie</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Last 7 days</source>
+        <translation>Ostatnie 7 dni</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Last 30 days</source>
+        <translation>Ostatnie 30 dni</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogView</name>
@@ -31306,9 +31326,9 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
         <translation>Nieprawidłowe obserwacje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="38"/>
-        <source>Clear %1</source>
-        <translation>Wyczyść %1</translation>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="1"/>
+        <source>Lots</source>
+        <translation>Partie dostaw</translation>
     </message>
 </context>
 <context>
@@ -39919,6 +39939,16 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="132"/>
         <source>56%</source>
         <translation>56%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="1"/>
+        <source>Hydration</source>
+        <translation>Nawodnienie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="1"/>
+        <source>Hydration %1</source>
+        <translation>Nawodnienie %1</translation>
     </message>
 </context>
 <context>
@@ -50720,6 +50750,19 @@ Obowiązkowy próg spełniony: %8</translation>
         <location filename="../src/production/BatchCostExport.cpp" line="70"/>
         <source>Total Cost</source>
         <translation>Koszt łączny</translation>
+    </message>
+</context>
+<context>
+    <name>ControlNameRule</name>
+    <message>
+        <location filename="../src/ui/common/ControlNameRule.cpp" line="1"/>
+        <source>Clear %1</source>
+        <translation>Wyczyść %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ControlNameRule.cpp" line="1"/>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
     </message>
 </context>
 </TS>

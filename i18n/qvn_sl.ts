@@ -4459,6 +4459,16 @@ Z desnim klikom na sestavino izberite Dodaj v Moje sestavine.</translation>
         <source>Ingredient &quot;%1&quot; removed</source>
         <translation>Sestavina »%1« je odstranjena</translation>
     </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="1"/>
+        <source>Search</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="1"/>
+        <source>Ingredient view</source>
+        <translation>Pogled sestavin</translation>
+    </message>
 </context>
 <context>
     <name>CatalogTabPrompts</name>
@@ -30405,6 +30415,16 @@ mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih
         <source>All</source>
         <translation>Vse</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Last 7 days</source>
+        <translation>Zadnjih 7 dni</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Last 30 days</source>
+        <translation>Zadnjih 30 dni</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogView</name>
@@ -31363,9 +31383,9 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
         <translation>Neveljavna opažanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="38"/>
-        <source>Clear %1</source>
-        <translation>Počisti %1</translation>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="1"/>
+        <source>Lots</source>
+        <translation>Šarže</translation>
     </message>
 </context>
 <context>
@@ -39996,6 +40016,16 @@ Za brisanje ga najprej odklenite.</translation>
         <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="132"/>
         <source>56%</source>
         <translation>56%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="1"/>
+        <source>Hydration</source>
+        <translation>Hidracija</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/water/RecipeHydrationControls.cpp" line="1"/>
+        <source>Hydration %1</source>
+        <translation>Hidracija %1</translation>
     </message>
 </context>
 <context>
@@ -50799,6 +50829,19 @@ Obvezni prag dosežen: %8</translation>
         <location filename="../src/production/BatchCostExport.cpp" line="70"/>
         <source>Total Cost</source>
         <translation>Skupni stroški</translation>
+    </message>
+</context>
+<context>
+    <name>ControlNameRule</name>
+    <message>
+        <location filename="../src/ui/common/ControlNameRule.cpp" line="1"/>
+        <source>Clear %1</source>
+        <translation>Počisti %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ControlNameRule.cpp" line="1"/>
+        <source>Clear</source>
+        <translation>Počisti</translation>
     </message>
 </context>
 </TS>

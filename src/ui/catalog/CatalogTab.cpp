@@ -597,15 +597,20 @@ void CatalogTab::setupCatalogViewFilter()
     m_viewCombo->setCurrentIndex(index >= 0 ? index : 0);
     m_viewCombo->setToolTip(tr("Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients "
                                "is your personal collection, not stock quantities."));
+    // What the box is; read by its tooltip it was a sentence about filtering.
+    m_viewCombo->setAccessibleName(tr("Ingredient view"));
 }
 
 void CatalogTab::updateIconColors(const QColor &colour)
 {
     m_iconColour = colour;
     const QIcon search = tintedIcon(QStringLiteral(":/icons/search.svg"), colour, QSize(16, 16));
-    if (!m_searchIconAction)
+    if (!m_searchIconAction) {
         m_searchIconAction = m_searchEdit->addAction(search, QLineEdit::LeadingPosition);
-    else
+        // A reader lists the icon as a button; without words it said only "button". It does what it says.
+        m_searchIconAction->setText(tr("Search"));
+        connect(m_searchIconAction, &QAction::triggered, m_searchEdit, [this] { m_searchEdit->setFocus(Qt::OtherFocusReason); });
+    } else
         m_searchIconAction->setIcon(search);
     m_compactCheck->setIcon(tintedIcon(QStringLiteral(":/icons/compact.svg"), colour, QSize(16, 16)));
     m_addButton->setIcon(tintedIcon(QStringLiteral(":/icons/add.svg"), colour, QSize(20, 20)));
@@ -617,6 +622,8 @@ void CatalogTab::updateIconColors(const QColor &colour)
 void CatalogTab::retranslateCatalogTab()
 {
     m_searchEdit->setPlaceholderText(tr("Search ingredient…"));
+    if (m_searchIconAction)
+        m_searchIconAction->setText(tr("Search"));
     m_infoButton->setToolTip(tr("About Ingredient Catalog"));
     m_infoButton->setAccessibleName(tr("About Ingredient Catalog"));
     m_compactCheck->setText(tr("Compact View"));

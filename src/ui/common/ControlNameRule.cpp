@@ -1,6 +1,8 @@
 #include "ui/common/ControlNameRule.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QEvent>
@@ -14,6 +16,7 @@
 #include <QTabWidget>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -37,11 +40,29 @@ bool hasBuddyLabel(const QWidget *widget)
     return false;
 }
 
-/** The label of `item` when it says something: an icon in front of a field names nothing. */
+QString plain(const QString &text)
+{
+    const QString flat = Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    return flat.simplified().remove(QLatin1Char('&'));
+}
+
+/**
+ * True for a text that says something about a control rather than naming it: a
+ * status line or an explanation ("Check completed with no detected problems.").
+ * A table read by it was heard as a sentence, never as what it holds.
+ */
+bool isSentence(const QString &text)
+{
+    const QString flat = plain(text);
+    const bool ellipsis = flat.endsWith(QLatin1String("..."));
+    return (flat.endsWith(QLatin1Char('.')) && !ellipsis) || flat.contains(QLatin1String(". "));
+}
+
+/** The label of `item` when it names something: an icon in front of a field, or a sentence, names nothing. */
 QLabel *labelWidget(QLayoutItem *item)
 {
     auto *label = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
-    return label && !label->text().trimmed().isEmpty() ? label : nullptr;
+    return label && !label->text().trimmed().isEmpty() && !isSentence(label->text()) ? label : nullptr;
 }
 
 /** The label laid out just before `widget` in `layout` or one of its inner layouts, if any. */
@@ -53,7 +74,7 @@ QLabel *labelBefore(QLayout *layout, const QWidget *widget)
     if (index >= 0) {
         if (auto *form = qobject_cast<QFormLayout *>(layout)) {
             auto *label = qobject_cast<QLabel *>(form->labelForField(const_cast<QWidget *>(widget)));
-            return label && !label->text().trimmed().isEmpty() ? label : nullptr;
+            return label && !label->text().trimmed().isEmpty() && !isSentence(label->text()) ? label : nullptr;
         }
         if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
             int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
@@ -69,12 +90,6 @@ QLabel *labelBefore(QLayout *layout, const QWidget *widget)
             return label;
     }
     return nullptr;
-}
-
-QString plain(const QString &text)
-{
-    const QString flat = Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
-    return flat.simplified().remove(QLatin1Char('&'));
 }
 
 /** The title of the group box or tab page `widget` sits in, nearest first; else its window's title. */
@@ -96,15 +111,53 @@ QString placeTitle(const QWidget *widget)
     return widget->window()->windowTitle();
 }
 
+/** `text` without the ellipsis of a prompt or the full stop of a sentence: a name is read without them. */
+QString withoutEnding(QString text)
+{
+    for (const QString &ending : {QStringLiteral("..."), QString(QChar(0x2026)), QStringLiteral(".")}) {
+        if (text.endsWith(ending))
+            return text.chopped(ending.size()).trimmed();
+    }
+    return text;
+}
+
 QString madeName(const QWidget *widget)
 {
+    // "Search ingredient..." is a prompt to type; the field it names is "Search ingredient".
     if (auto *edit = qobject_cast<const QLineEdit *>(widget); edit && !edit->placeholderText().isEmpty())
-        return plain(edit->placeholderText());
+        return withoutEnding(plain(edit->placeholderText()));
     if (!widget->toolTip().isEmpty())
-        return plain(widget->toolTip()).section(QLatin1String(". "), 0, 0);
+        return withoutEnding(plain(widget->toolTip()).section(QLatin1String(". "), 0, 0));
     if (qobject_cast<const QAbstractScrollArea *>(widget))
         return plain(placeTitle(widget));
     return {};
+}
+
+// Qt's name for the action behind a line edit's clear button (qlineedit.cpp), the one way to tell it
+// from an icon the code added.
+constexpr char kClearActionName[] = "_q_qlineeditclearaction";
+
+/**
+ * Names the clear button `edit` shows after the field: Qt gives it no text, so a
+ * screen reader, which lists it though no Tab reaches it, said only "button".
+ */
+void nameClearButton(QLineEdit *edit)
+{
+    for (QToolButton *button : edit->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+        const QAction *action = button->defaultAction();
+        if (!action || action->objectName() != QLatin1String(kClearActionName))
+            continue;
+        if (!button->accessibleName().isEmpty() && !button->property(kMadeNameProperty).toBool())
+            return;
+        // The field's name as a reader hears it, from its own name or its label.
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(edit);
+        QString field = accessible ? plain(accessible->text(QAccessible::Name)) : QString();
+        while (field.endsWith(QLatin1Char(':')))
+            field.chop(1);
+        button->setAccessibleName(field.isEmpty() ? ControlNameRule::tr("Clear")
+                                                  : ControlNameRule::tr("Clear %1").arg(field.trimmed()));
+        button->setProperty(kMadeNameProperty, true);
+    }
 }
 
 } // namespace
@@ -162,6 +215,13 @@ bool ControlNameRule::eventFilter(QObject *watched, QEvent *event)
     case QEvent::LanguageChange:
         if (watched->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(watched);
+            // After the field is named, and again in a new language; and when the button shows, as the field
+            // gets text, if the field showed first in a hidden row.
+            auto *edit = qobject_cast<QLineEdit *>(widget);
+            if (!edit && qobject_cast<QToolButton *>(widget))
+                edit = qobject_cast<QLineEdit *>(widget->parentWidget());
+            if (edit && event->type() != QEvent::ToolTipChange)
+                QTimer::singleShot(0, edit, [edit] { nameClearButton(edit); });
             if (event->type() == QEvent::Show)
                 nameControl(widget);
             else if (widget->property(kMadeNameProperty).toBool())

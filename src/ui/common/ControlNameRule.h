@@ -17,7 +17,12 @@ class QWidget;
  * - else it is named after its placeholder text or tooltip, or, for a table,
  *   list or scrolled area, after the group box or tab page it sits in (in a
  *   dialog's body, after the dialog's title); that name is made again when the
- *   text it came from changes.
+ *   text it came from changes;
+ * - a label that is a sentence (a status line, an explanation) names nothing:
+ *   a control is named for what it is, not by what is said above it, and a
+ *   prompt's "…" or a tooltip's full stop is no part of a name;
+ * - a line edit's clear button, listed by a reader though no Tab reaches it, is
+ *   "Clear <field>" after the field's name, in the language shown.
  */
 class ControlNameRule : public QObject
 {

@@ -189,6 +189,9 @@ void ProductionLogTab::buildUi()
     second->addSpacing(18);
     auto *days7 = new QPushButton(tr("7d"), filters);
     auto *days30 = new QPushButton(tr("30d"), filters);
+    // "7d" is short for the eye; a reader says what range it sets (German read "7 T.").
+    days7->setAccessibleName(tr("Last 7 days"));
+    days30->setAccessibleName(tr("Last 30 days"));
     auto *thisYear = new QPushButton(tr("This Year"), filters);
     auto *clear = new QPushButton(tr("Clear"), filters);
     clear->setProperty("role", "secondary");

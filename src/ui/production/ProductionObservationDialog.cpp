@@ -21,7 +21,6 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,13 +29,6 @@ struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(ProductionObservation)
 };
-
-// The clear button a line edit shows has no text: a reader said only "button".
-void nameClearButton(QLineEdit *edit, const QString &field)
-{
-    for (QToolButton *button : edit->findChildren<QToolButton *>())
-        button->setAccessibleName(Text::tr("Clear %1").arg(field));
-}
 
 using Obs = ProductionProcessObservations;
 using Cell = ProcessObservationCell;
@@ -140,7 +132,6 @@ void ProductionObservationDialog::addObservationRow(QFormLayout *form, const QSt
     field.edit->setClearButtonEnabled(clearButton);
     // The row's label names the row widget, not the field in it, so a screen reader reads it here.
     field.edit->setAccessibleName(label);
-    nameClearButton(field.edit, label);
     h->addWidget(field.edit, 1);
     if (measuredBox) {
         field.measured = new QCheckBox(Text::tr("Measured"), row);
@@ -330,7 +321,6 @@ QWidget *ProductionObservationDialog::buildOutcomePage()
     m_waterStability->setClearButtonEnabled(true);
     m_waterStability->setPlaceholderText(Text::tr("Optional hours"));
     form->addRow(Text::tr("Water stability"), m_waterStability);
-    nameClearButton(m_waterStability, Text::tr("Water stability"));
 
     m_hookbaitGroup = new QWidget(page);
     m_hookbaitGroup->setObjectName(QStringLiteral("hookbaitGroup"));
@@ -344,7 +334,6 @@ QWidget *ProductionObservationDialog::buildOutcomePage()
     m_buoyancyDuration->setObjectName(QStringLiteral("obs_observedBuoyancyDurationHours"));
     m_buoyancyDuration->setClearButtonEnabled(true);
     hookForm->addRow(Text::tr("Buoyancy duration"), m_buoyancyDuration);
-    nameClearButton(m_buoyancyDuration, Text::tr("Buoyancy duration"));
     form->addRow(Text::tr("Hookbait"), m_hookbaitGroup);
 
     addCodeRow(form, Text::tr("Shelf outcome"), "shelfOutcomeId", ObservationCodeSet::ShelfOutcome, &Obs::shelfOutcomeId);
@@ -367,6 +356,8 @@ QWidget *ProductionObservationDialog::buildLotsPage()
     layout->addWidget(note);
     m_lots = new QTableWidget(0, 5, page);
     m_lots->setObjectName(QStringLiteral("observationLots"));
+    // Read by what it holds: the sentence above it was its name, and the page's title its scroll area's.
+    m_lots->setAccessibleName(Text::tr("Lots"));
     m_lots->setHorizontalHeaderLabels({Text::tr("Ingredient"), Text::tr("Supplier"), Text::tr("Lot number"),
                                        Text::tr("Purchase batch"), Text::tr("Expiry")});
     m_lots->horizontalHeader()->setStretchLastSection(true);

@@ -13,9 +13,36 @@ namespace AccessibleNames {
 
 namespace {
 
-bool takesTabFocus(const QWidget *widget)
+// A screen reader lists every control on the screen, reached by Tab or not: the clear button a
+// search field shows takes no focus, and a disabled button is read as "dimmed". A control is one
+// a user acts on or reads as a value; labels, frames and scroll bars are not.
+bool listedByAReader(QWidget *widget)
 {
-    return (widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled();
+    if (!widget->isVisible())
+        return false;
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled())
+        return true;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    if (!accessible)
+        return false;
+    switch (accessible->role()) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+        return true;
+    case QAccessible::EditableText:
+        return !accessible->state().readOnly;
+    default:
+        return false;
+    }
 }
 
 bool insideAView(const QWidget *widget)
@@ -48,6 +75,15 @@ QString accessibleName(QWidget *widget)
     return name;
 }
 
+// A reader says "Notes" and "notes:" alike: two names that differ only so are one to a listener.
+QString heardAs(const QString &name)
+{
+    QString heard = name.trimmed().toCaseFolded();
+    while (heard.endsWith(QLatin1Char(':')))
+        heard.chop(1);
+    return heard.trimmed();
+}
+
 QString describe(QWidget *widget)
 {
     QString where;
@@ -64,7 +100,7 @@ QString describe(QWidget *widget)
     return line;
 }
 
-/** The controls of `root` a keyboard user reaches by Tab. */
+/** The controls of `root` a screen reader lists. */
 QList<QWidget *> reachedControls(QWidget *root)
 {
     QList<QWidget *> reached;
@@ -72,7 +108,7 @@ QList<QWidget *> reachedControls(QWidget *root)
     widgets.prepend(root);
     for (QWidget *widget : widgets) {
         // Focus given to a widget with a proxy goes on to the proxy, which is checked itself.
-        if (takesTabFocus(widget) && !widget->focusProxy() && !insideAView(widget))
+        if (listedByAReader(widget) && !widget->focusProxy() && !insideAView(widget))
             reached << widget;
     }
     return reached;
@@ -98,6 +134,22 @@ QStringList readNames(QWidget *root)
     return names;
 }
 
+QStringList sentenceNames(QWidget *root)
+{
+    QStringList sentences;
+    for (QWidget *widget : reachedControls(root)) {
+        const QString name = accessibleName(widget);
+        const bool prompt = name.endsWith(QChar(0x2026)) || name.endsWith(QLatin1String("..."));
+        // "Export…" is a button that opens a box; a field read as "Search ingredient..." is read by its prompt.
+        const bool opensABox = prompt && qobject_cast<QAbstractButton *>(widget);
+        // "Why this suggestion? Reduce Fish Oil." names the button and then which row it is for.
+        const bool saysOfWhich = name.contains(QLatin1Char('?')) || name.contains(QLatin1String(": "));
+        if ((prompt && !opensABox) || (!prompt && !saysOfWhich && name.endsWith(QLatin1Char('.'))))
+            sentences << QStringLiteral("\"%1\" (%2)").arg(name, describe(widget));
+    }
+    return sentences;
+}
+
 QStringList repeatedNames(QWidget *root)
 {
     QMap<QString, QStringList> holders;
@@ -105,7 +157,7 @@ QStringList repeatedNames(QWidget *root)
         // A tab bar reads its current page's title, which the page's table or scrolled body is named after.
         if (qobject_cast<QTabBar *>(widget))
             continue;
-        if (const QString name = accessibleName(widget); !name.isEmpty())
+        if (const QString name = heardAs(accessibleName(widget)); !name.isEmpty())
             holders[name] << describe(widget);
     }
     QStringList repeated;

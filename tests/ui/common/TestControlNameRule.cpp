@@ -33,6 +33,8 @@ private slots:
     void namesFollowTheLanguageOwnNamesStay();
     void buttonsAreReadByTheirWords_data();
     void buttonsAreReadByTheirWords();
+    void clearButtonsNameTheirField_data();
+    void clearButtonsNameTheirField();
 };
 
 namespace {
@@ -83,6 +85,28 @@ QWidget *arrange(QWidget *window, const QString &arrangement)
         row->addWidget(field);
         return field;
     }
+    if (arrangement == QLatin1String("a prompt ending in an ellipsis")) {
+        auto *field = new QLineEdit(window);
+        field->setPlaceholderText(QStringLiteral("Batch (kg)%1").arg(QChar(0x2026)));
+        outer->addWidget(field);
+        return field;
+    }
+    if (arrangement == QLatin1String("a tooltip of one sentence")) {
+        auto *field = new QSpinBox(window);
+        field->setToolTip(QStringLiteral("Batch (kg)."));
+        outer->addWidget(field);
+        return field;
+    }
+    if (arrangement == QLatin1String("table under an explanation, in a group box")) {
+        // The sentence above says what to do with the table; the group box says what it holds.
+        auto *group = new QGroupBox(QStringLiteral("Batch (kg)"), window);
+        outer->addWidget(group);
+        auto *inner = new QVBoxLayout(group);
+        inner->addWidget(new QLabel(QStringLiteral("Lots are optional. Values stay frozen."), group));
+        auto *table = new QTableWidget(2, 2, group);
+        inner->addWidget(table);
+        return table;
+    }
     if (arrangement == QLatin1String("tooltip only")) {
         auto *field = new QSpinBox(window);
         field->setToolTip(QStringLiteral("Batch (kg). From 0.1 to 1,000 kg"));
@@ -126,7 +150,9 @@ void TestControlNameRule::controlsAreNamed_data()
     QTest::addColumn<QString>("arrangement");
     for (const char *arrangement :
          {"form row", "label on its left, after an icon", "grid, label above", "search icon, then a placeholder",
-          "tooltip only", "table under a title", "table in a group box", "table on a tab page"})
+          "a prompt ending in an ellipsis", "tooltip only", "a tooltip of one sentence", "table under a title",
+          "table in a group box", "table under an explanation, in a group box",
+          "table on a tab page"})
         QTest::addRow("%s", arrangement) << arrangement;
 }
 
@@ -198,6 +224,38 @@ void TestControlNameRule::namesFollowTheLanguageOwnNamesStay()
     QCOMPARE(readName(field), QStringLiteral("Chargengröße"));
     lot->setToolTip(QStringLiteral("Chargennummer"));
     QCOMPARE(readName(lot), QStringLiteral("Lot ID"));
+}
+
+void TestControlNameRule::clearButtonsNameTheirField_data()
+{
+    QTest::addColumn<bool>("ownName");
+    QTest::addRow("named by its label") << false;
+    QTest::addRow("named by its code") << true;
+}
+
+void TestControlNameRule::clearButtonsNameTheirField()
+{
+    // No Tab reaches a field's clear button, but a reader lists it: it said only "button".
+    QFETCH(bool, ownName);
+    QWidget window;
+    auto *form = new QFormLayout(&window);
+    auto *field = new QLineEdit(&window);
+    field->setClearButtonEnabled(true);
+    if (ownName)
+        field->setAccessibleName(QStringLiteral("Water stability"));
+    form->addRow(ownName ? QStringLiteral("Hours") : QStringLiteral("Water stability:"), field);
+    // An icon the code adds is no clear button and keeps what it has.
+    field->addAction(QIcon(), QLineEdit::LeadingPosition);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    field->setText(QStringLiteral("12"));
+    QStringList names;
+    for (QToolButton *button : field->findChildren<QToolButton *>())
+        names << readName(button);
+    names.sort();
+    QTRY_COMPARE(names.count(QStringLiteral("Clear Water stability")), 1);
+    QCOMPARE(names.size(), 2);
+    QCOMPARE(names.first(), QString());
 }
 
 QTEST_MAIN(TestControlNameRule)

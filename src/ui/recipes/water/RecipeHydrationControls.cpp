@@ -131,8 +131,13 @@ void RecipeHydrationControls::setBaitType(BaitType baitType)
     else if (baitType == BaitType::Wafter)
         labels = {RecipeHydrationControls::tr("52%"), RecipeHydrationControls::tr("56%"),
                   RecipeHydrationControls::tr("60%")};
-    for (int i = 0; i < m_presets.size(); ++i)
+    // Named here, with the labels, as the language changes: read by its tooltip the slider was a
+    // sentence about what it does, and a preset only a figure.
+    m_slider->setAccessibleName(RecipeHydrationControls::tr("Hydration"));
+    for (int i = 0; i < m_presets.size(); ++i) {
         m_presets.at(i)->setText(labels.at(i));
+        m_presets.at(i)->setAccessibleName(RecipeHydrationControls::tr("Hydration %1").arg(labels.at(i)));
+    }
 }
 
 void RecipeHydrationControls::glideTo(double targetPercent)

@@ -104,6 +104,8 @@ void TestJourneyDialogNames::noteFaults(QWidget *dialog, const QString &where)
         m_faults << where + QStringLiteral(": no name: ") + control;
     for (const QString &name : AccessibleNames::repeatedNames(dialog))
         m_faults << where + QStringLiteral(": the same name: ") + name;
+    for (const QString &name : AccessibleNames::sentenceNames(dialog))
+        m_faults << where + QStringLiteral(": a sentence for a name: ") + name;
     // The controls every page shares are noted once.
     m_faults.removeDuplicates();
 }
@@ -272,16 +274,24 @@ void TestJourneyDialogNames::productionDialogs()
     QVERIFY(JourneyWindow::waitFor([records] { return records->model()->rowCount() == 1; }));
     records->selectRow(0);
     // Each date is a field once its box is ticked.
-    QVERIFY(look(journey, QStringLiteral("Edit observations"), [observations] { observations->click(); }, {},
+    QVERIFY(look(journey, QStringLiteral("Edit observations"), [observations] { observations->click(); },
                  [this](QWidget *dialog) {
-                     for (QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
-                         if (box->objectName().startsWith(QLatin1String("set_")))
-                             box->setChecked(true);
-                     }
                      // A clear button shows in a field with text; no Tab reaches it, a reader lists it.
+                     auto *pages = dialog->findChild<QTabWidget *>();
+                     QVERIFY(pages);
+                     int filled = 0;
                      for (const char *field : {"obs_observedWaterStabilityHours", "obs_observedBuoyancyDurationHours"}) {
                          auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(field));
                          QVERIFY(edit);
+                         for (int page = 0; page < pages->count(); ++page) {
+                             if (pages->widget(page)->isAncestorOf(edit))
+                                 pages->setCurrentIndex(page);
+                         }
+                         QTest::qWait(50);
+                         // The hook-bait row shows for a hook bait only: hidden, no reader lists it.
+                         if (!edit->isVisible())
+                             continue;
+                         ++filled;
                          edit->setText(QStringLiteral("12"));
                          const QList<QToolButton *> clear = edit->findChildren<QToolButton *>();
                          QVERIFY(!clear.isEmpty());
@@ -289,7 +299,15 @@ void TestJourneyDialogNames::productionDialogs()
                          if (!accessible || !accessible->text(QAccessible::Name).startsWith(QStringLiteral("Clear ")))
                              m_faults << QStringLiteral("Edit observations: the clear button of %1 has no name")
                                              .arg(QLatin1String(field));
+                         noteFaults(dialog, QStringLiteral("Edit observations, %1 filled in").arg(QLatin1String(field)));
                          edit->clear();
+                     }
+                     QVERIFY(filled > 0);
+                 },
+                 [](QWidget *dialog) {
+                     for (QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
+                         if (box->objectName().startsWith(QLatin1String("set_")))
+                             box->setChecked(true);
                      }
                  }));
     QVERIFY(look(journey, QStringLiteral("Label editor"), [labels] { labels->click(); }));
