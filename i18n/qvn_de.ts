@@ -27250,6 +27250,11 @@ Zielquelle: %6
         <source>Indicates how many ingredients are below minimum stock levels.</source>
         <translation>Zeigt, wie viele Zutaten unter dem Mindestbestand liegen.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="1"/>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
 </context>
 <context>
     <name>PersistenceManager</name>

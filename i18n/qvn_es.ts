@@ -27250,6 +27250,11 @@ Origen del objetivo: %6
         <source>Indicates how many ingredients are below minimum stock levels.</source>
         <translation>Indica cuántos ingredientes están por debajo de las existencias mínimas.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="1"/>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
 </context>
 <context>
     <name>PersistenceManager</name>

@@ -27250,6 +27250,11 @@ Source de la cible : %6
         <source>Indicates how many ingredients are below minimum stock levels.</source>
         <translation>Indique combien d&apos;ingrédients sont sous leur stock minimum.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="1"/>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
 </context>
 <context>
     <name>PersistenceManager</name>

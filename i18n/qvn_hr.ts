@@ -27293,6 +27293,11 @@ Izvor cilja: %6
         <source>Indicates how many ingredients are below minimum stock levels.</source>
         <translation>Pokazuje koliko je sastojaka ispod minimalne razine zalihe.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="1"/>
+        <source>Month</source>
+        <translation>Mjesec</translation>
+    </message>
 </context>
 <context>
     <name>PersistenceManager</name>

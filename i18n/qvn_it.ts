@@ -27250,6 +27250,11 @@ Fonte dell&apos;obiettivo: %6
         <source>Indicates how many ingredients are below minimum stock levels.</source>
         <translation>Indica quanti ingredienti sono sotto il livello minimo di scorta.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="1"/>
+        <source>Month</source>
+        <translation>Mese</translation>
+    </message>
 </context>
 <context>
     <name>PersistenceManager</name>

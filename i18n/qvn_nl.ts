@@ -27250,6 +27250,11 @@ Doelbron: %6
         <source>Indicates how many ingredients are below minimum stock levels.</source>
         <translation>Geeft aan hoeveel ingrediënten onder de minimumvoorraad liggen.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="1"/>
+        <source>Month</source>
+        <translation>Maand</translation>
+    </message>
 </context>
 <context>
     <name>PersistenceManager</name>

@@ -27293,6 +27293,11 @@ Typ receptury: Wafter
         <source>Indicates how many ingredients are below minimum stock levels.</source>
         <translation>Pokazuje, ile składników jest poniżej minimalnego stanu.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="1"/>
+        <source>Month</source>
+        <translation>Miesiąc</translation>
+    </message>
 </context>
 <context>
     <name>PersistenceManager</name>

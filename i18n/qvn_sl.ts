@@ -27336,6 +27336,11 @@ Vir cilja: %6
         <source>Indicates how many ingredients are below minimum stock levels.</source>
         <translation>Prikazuje, koliko sestavin je pod najmanjšo ravnjo zaloge.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="1"/>
+        <source>Month</source>
+        <translation>Mesec</translation>
+    </message>
 </context>
 <context>
     <name>PersistenceManager</name>

@@ -265,6 +265,8 @@ void OverviewTab::chooseMonth()
     edit->setDisplayFormat(QStringLiteral("MMMM yyyy"));
     edit->setCalendarPopup(true);
     edit->setMaximumDate(QDate::currentDate());
+    // Alone in its box, with no label beside it: a reader said only "spin button".
+    edit->setAccessibleName(tr("Month"));
     box->addWidget(edit);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, &dialog);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

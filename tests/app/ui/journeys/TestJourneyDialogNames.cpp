@@ -314,6 +314,15 @@ void TestJourneyDialogNames::productionDialogs()
     QAbstractButton *intelligence = JourneyWindow::button(log, QStringLiteral("Production Intelligence"));
     QVERIFY(intelligence);
     QVERIFY(look(journey, QStringLiteral("Production Intelligence"), [intelligence] { intelligence->click(); }));
+    // The month box opens from an icon: no "…" says it opens a box.
+    QWidget *overview = journey.openTab(MainWindow::OverviewTab);
+    QAbstractButton *month = nullptr;
+    for (QAbstractButton *button : overview->findChildren<QAbstractButton *>()) {
+        if (button->accessibleName() == QLatin1String("Select month"))
+            month = button;
+    }
+    QVERIFY(month);
+    QVERIFY(look(journey, QStringLiteral("Select month"), [month] { month->click(); }));
     verifyNoFaults();
 }
 
