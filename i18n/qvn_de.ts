@@ -28315,6 +28315,16 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Preise werden aktualisiert… %1 / %2 — %3</translation>
     </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="1"/>
+        <source>Price filter</source>
+        <translation>Preisfilter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="1"/>
+        <source>Prices to check</source>
+        <translation>Zu prüfende Preise</translation>
+    </message>
 </context>
 <context>
     <name>PriceIntelligenceDialog</name>

@@ -28315,6 +28315,16 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Actualizando precios… %1 / %2 — %3</translation>
     </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="1"/>
+        <source>Price filter</source>
+        <translation>Filtro de precios</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="1"/>
+        <source>Prices to check</source>
+        <translation>Precios que comprobar</translation>
+    </message>
 </context>
 <context>
     <name>PriceIntelligenceDialog</name>

@@ -28315,6 +28315,16 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Mise à jour des prix… %1 / %2 — %3</translation>
     </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="1"/>
+        <source>Price filter</source>
+        <translation>Filtre des prix</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="1"/>
+        <source>Prices to check</source>
+        <translation>Prix à vérifier</translation>
+    </message>
 </context>
 <context>
     <name>PriceIntelligenceDialog</name>

@@ -28367,6 +28367,16 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Ažuriranje cijena… %1 / %2 — %3</translation>
     </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="1"/>
+        <source>Price filter</source>
+        <translation>Filtar cijena</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="1"/>
+        <source>Prices to check</source>
+        <translation>Cijene za provjeru</translation>
+    </message>
 </context>
 <context>
     <name>PriceIntelligenceDialog</name>

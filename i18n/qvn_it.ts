@@ -28315,6 +28315,16 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Aggiornamento dei prezzi… %1 / %2 — %3</translation>
     </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="1"/>
+        <source>Price filter</source>
+        <translation>Filtro prezzi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="1"/>
+        <source>Prices to check</source>
+        <translation>Prezzi da controllare</translation>
+    </message>
 </context>
 <context>
     <name>PriceIntelligenceDialog</name>

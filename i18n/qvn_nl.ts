@@ -28315,6 +28315,16 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Prijzen bijwerken… %1 / %2 — %3</translation>
     </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="1"/>
+        <source>Price filter</source>
+        <translation>Prijsfilter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="1"/>
+        <source>Prices to check</source>
+        <translation>Te controleren prijzen</translation>
+    </message>
 </context>
 <context>
     <name>PriceIntelligenceDialog</name>

@@ -28367,6 +28367,16 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Aktualizowanie cen… %1 / %2 — %3</translation>
     </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="1"/>
+        <source>Price filter</source>
+        <translation>Filtr cen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="1"/>
+        <source>Prices to check</source>
+        <translation>Ceny do sprawdzenia</translation>
+    </message>
 </context>
 <context>
     <name>PriceIntelligenceDialog</name>

@@ -28419,6 +28419,16 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Posodabljanje cen … %1 / %2 — %3</translation>
     </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="1"/>
+        <source>Price filter</source>
+        <translation>Filter cen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="1"/>
+        <source>Prices to check</source>
+        <translation>Cene za preverjanje</translation>
+    </message>
 </context>
 <context>
     <name>PriceIntelligenceDialog</name>

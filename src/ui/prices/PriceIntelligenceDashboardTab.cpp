@@ -2,6 +2,7 @@
 
 #include "core/AppSettings.h"
 #include "ui/PlainToolTip.h"
+#include "ui/common/ElidingHeaderView.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/PlainMessageBox.h"
 
@@ -152,6 +153,11 @@ PriceIntelligenceDashboardTab::PriceIntelligenceDashboardTab(PriceDashboardInven
 
     m_table = new QTableWidget(0, int(kHeaders.size()), this);
     m_table->setObjectName(QStringLiteral("priceDashboardTable"));
+    // Translated titles ("Dernière vérification") are longer than their columns: they end in "…" and
+    // show whole on hover, as the stock table's do.
+    m_table->setHorizontalHeader(new ElidingHeaderView(Qt::Horizontal, m_table));
+    m_table->horizontalHeader()->setSectionsClickable(true);
+    m_table->horizontalHeader()->setHighlightSections(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setAlternatingRowColors(false);
@@ -202,6 +208,9 @@ void PriceIntelligenceDashboardTab::retranslateUi()
     m_table->setHorizontalHeaderLabels(headers);
     refill(m_filter, kFilters);
     refill(m_scope, kScopes);
+    // Read by their current item ("All", "All linked") the two boxes said nothing of what they choose.
+    m_filter->setAccessibleName(tr("Price filter"));
+    m_scope->setAccessibleName(tr("Prices to check"));
     m_openButton->setText(tr("Open Price Intelligence"));
     m_reviewButton->setText(tr("Review Changes"));
     m_reviewButton->setToolTip(tr("Show supplier prices that differ from current Inventory costs."));

@@ -101,17 +101,17 @@ QString describe(QWidget *widget)
 }
 
 /** The controls of `root` a screen reader lists. */
-QList<QWidget *> reachedControls(QWidget *root)
+QList<QWidget *> listedControls(QWidget *root)
 {
-    QList<QWidget *> reached;
+    QList<QWidget *> listed;
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(root);
     for (QWidget *widget : widgets) {
         // Focus given to a widget with a proxy goes on to the proxy, which is checked itself.
         if (listedByAReader(widget) && !widget->focusProxy() && !insideAView(widget))
-            reached << widget;
+            listed << widget;
     }
-    return reached;
+    return listed;
 }
 
 } // namespace
@@ -119,7 +119,7 @@ QList<QWidget *> reachedControls(QWidget *root)
 QStringList unnamedControls(QWidget *root)
 {
     QStringList unnamed;
-    for (QWidget *widget : reachedControls(root)) {
+    for (QWidget *widget : listedControls(root)) {
         if (accessibleName(widget).isEmpty())
             unnamed << describe(widget);
     }
@@ -129,7 +129,7 @@ QStringList unnamedControls(QWidget *root)
 QStringList readNames(QWidget *root)
 {
     QStringList names;
-    for (QWidget *widget : reachedControls(root))
+    for (QWidget *widget : listedControls(root))
         names << accessibleName(widget);
     return names;
 }
@@ -137,7 +137,7 @@ QStringList readNames(QWidget *root)
 QStringList sentenceNames(QWidget *root)
 {
     QStringList sentences;
-    for (QWidget *widget : reachedControls(root)) {
+    for (QWidget *widget : listedControls(root)) {
         const QString name = accessibleName(widget);
         const bool prompt = name.endsWith(QChar(0x2026)) || name.endsWith(QLatin1String("..."));
         // "Export…" is a button that opens a box; a field read as "Search ingredient..." is read by its prompt.
@@ -153,7 +153,7 @@ QStringList sentenceNames(QWidget *root)
 QStringList repeatedNames(QWidget *root)
 {
     QMap<QString, QStringList> holders;
-    for (QWidget *widget : reachedControls(root)) {
+    for (QWidget *widget : listedControls(root)) {
         // A tab bar reads its current page's title, which the page's table or scrolled body is named after.
         if (qobject_cast<QTabBar *>(widget))
             continue;

@@ -277,8 +277,12 @@ void JourneyWindow::walkTabs(const std::function<void(QWidget *page, const QStri
         QTest::qWait(tab == MainWindow::RecipesTab || tab == MainWindow::InsightsTab ? 1500 : 300);
         const QString title = tabs->tabText(tab);
         visit(page, title);
-        for (QTabWidget *inner : page->findChildren<QTabWidget *>()) {
-            if (!inner->isVisibleTo(page))
+        // A page that is itself in pages (My Inventory and its prices) is turned as its inner ones are.
+        QList<QTabWidget *> inners = page->findChildren<QTabWidget *>();
+        if (auto *pages = qobject_cast<QTabWidget *>(page))
+            inners.prepend(pages);
+        for (QTabWidget *inner : std::as_const(inners)) {
+            if (inner != page && !inner->isVisibleTo(page))
                 continue;
             for (int i = 1; i < inner->count(); ++i) {
                 inner->setCurrentIndex(i);
