@@ -1,9 +1,9 @@
 #include "ui/insights/HookbaitFeedContextSelector.h"
 
 #include "ui/insights/HookbaitCardRoutines.h"
+#include "ui/common/combos/ContentsLengthComboBox.h"
 #include "ui/common/WrappedLabel.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -23,7 +23,13 @@ HookbaitFeedContextSelector::HookbaitFeedContextSelector(QWidget *parent) : QFra
     m_hint = new WrappedLabel(this);
     m_hint->setWordWrap(true);
     layout->addWidget(m_hint);
-    m_combo = new QComboBox(this);
+    // The list offers every feeding boilie of the recipe lists, thousands in a long history:
+    // sized by its items, it shaped each name for its hint and again for its minimum whenever
+    // it was refilled. It takes the card's width; its open list is as wide as its longest name.
+    auto *combo = new ContentsLengthComboBox(this);
+    combo->setSizedByContentsLength(true);
+    combo->setMinimumContentsLength(24);
+    m_combo = combo;
     m_combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     layout->addWidget(m_combo);
     m_remove = new QPushButton(this);
