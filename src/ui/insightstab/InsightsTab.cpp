@@ -40,6 +40,8 @@ namespace {
 constexpr int kGoalLegacyRole = Qt::UserRole;
 constexpr int kPageMargin = 12;
 constexpr int kGoalIdRole = Qt::UserRole + 1;
+// Far past the selector's 420 px at any text size: the width, not a character count, caps a long name.
+constexpr int kRecipeSelectorWidestCharacters = 120;
 
 /** Muted tone of the selector labels: the palette's text colour at 77 %. */
 void applyMutedLabelTone(QLabel *label)
@@ -148,10 +150,15 @@ void InsightsTab::buildFrame()
     m_recipeSelectorLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_recipeSelectorLabel->setFont(selectorLabelFont(m_recipeSelectorLabel));
     // A showcase's name in a longer language is elided, whole in its tip, rather than clipped.
-    m_recipeSelector = new FullTextComboBox(m_pageWidget);
+    auto *recipeSelector = new FullTextComboBox(m_pageWidget);
+    // As wide as the longest name, up to 420 px: the names of a long history are measured
+    // once each time the list is filled (Qt's own fit to the contents shaped every name for
+    // the hint and again for the minimum, and built the popup at once).
+    recipeSelector->setSizedByContentsLength(true);
+    recipeSelector->setWidestItemCharacters(kRecipeSelectorWidestCharacters);
+    m_recipeSelector = recipeSelector;
     m_recipeSelector->setMaximumWidth(420);
     m_recipeSelector->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_recipeSelector->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // Laid out apart from its label, the selector would not be named by it.
     m_recipeSelectorLabel->setBuddy(m_recipeSelector);
 
@@ -406,6 +413,11 @@ void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
 {
     if (state->selectionMoved)
         m_scrollArea->verticalScrollBar()->setValue(0);
+    // Made before the scope, the hook-bait section's layouts rest with the others: made inside
+    // it on its first show, each of its cards shown there laid the section out at once, at
+    // Qt's default size.
+    if (showsHookbaitSection(*state))
+        ensureHookbaitSection();
     {
         const HiddenWhileRebuilt cards(m_contentWidget);
         refreshGoalProfileSelector();
