@@ -25,7 +25,12 @@ void clearCardLayout(QBoxLayout *layout)
 void addCardRow(QBoxLayout *layout, QWidget *row, int stretch)
 {
     layout->addWidget(row, stretch);
-    row->show();
+    // A row made while its card is off screen (a page filled before its first show, or kept
+    // hidden while it is refilled) shows with the card and is laid out once, at the card's
+    // width. Shown here, it was polished and laid out at once at a new widget's 100 px.
+    const QWidget *card = layout->parentWidget();
+    if (!card || card->isVisible())
+        row->show();
 }
 
 QLabel *makeBulletLabel(QWidget *parent, const QString &text)

@@ -18,8 +18,9 @@ class QWidget;
 void clearCardLayout(QBoxLayout *layout);
 
 /**
- * Appends a rebuilt row and shows it at once: a child created under a visible
- * card would otherwise only appear after the next event-loop turn.
+ * Appends a rebuilt row and shows it at once when its card is on screen: a child
+ * created under a visible card would otherwise only appear after the next event-loop
+ * turn. Under a card off screen the row shows with the card.
  */
 void addCardRow(QBoxLayout *layout, QWidget *row, int stretch = 0);
 

@@ -214,6 +214,8 @@ private:
     void applyWafterCandidateSection(const InsightsDisplayData &data);
     /** The hook-bait analysis section of a wafter or pop-up (InsightsTabCards.cpp). */
     void applyHookbaitSection(const InsightsDisplayData &data);
+    /** Whether `data` shows the hook-bait section (a wafter or pop-up with its analysis). */
+    static bool showsHookbaitSection(const InsightsDisplayData &data);
     /** The Recipe Improvement Suggestions body, after a refresh or a merged advice job. */
     void renderImprovementSuggestions(const InsightsDisplayState &state);
     void makeTextCard(QWidget *host, const QString &title, const QString &iconPath, QFrame **card, QLabel **body,

@@ -460,9 +460,14 @@ void InsightsTab::applyWafterCandidateSection(const InsightsDisplayData &data)
     section->setAdvice(data.wafterAdvice);
 }
 
+bool InsightsTab::showsHookbaitSection(const InsightsDisplayData &data)
+{
+    return isHookbaitType(data.baitKind) && data.hookbait.visible;
+}
+
 void InsightsTab::applyHookbaitSection(const InsightsDisplayData &data)
 {
-    if (!isHookbaitType(data.baitKind) || !data.hookbait.visible) {
+    if (!showsHookbaitSection(data)) {
         if (HookbaitAnalysisV2Section *section = m_grid.hookbaitSection) {
             section->clear();
             section->hide();

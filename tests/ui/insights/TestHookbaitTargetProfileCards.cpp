@@ -70,6 +70,8 @@ private slots:
     void gateSummary();
     void sectionVisibilityAndStacking();
     void languageChangeKeepsBandWidgets();
+    void bandsShowWithTheirCard_data();
+    void bandsShowWithTheirCard();
 };
 
 void TestHookbaitTargetProfileCards::emptyBandWidget()
@@ -251,6 +253,47 @@ void TestHookbaitTargetProfileCards::languageChangeKeepsBandWidgets()
                                              .arg(MarkingTranslator::marked(QStringLiteral("Aligned")))));
     QVERIFY(visibleTexts(band).contains(
         MarkingTranslator::marked(QStringLiteral("Current: %1")).arg(QStringLiteral("45.6%"))));
+}
+
+void TestHookbaitTargetProfileCards::bandsShowWithTheirCard_data()
+{
+    QTest::addColumn<bool>("cardShown");
+    QTest::addRow("card on screen") << true;
+    QTest::addRow("card off screen") << false;
+}
+
+void TestHookbaitTargetProfileCards::bandsShowWithTheirCard()
+{
+    QFETCH(bool, cardShown);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *card = new HookbaitTargetProfileCard(&window);
+    layout->addWidget(card);
+    window.resize(640, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!cardShown)
+        window.hide();
+
+    card->setProfile(profile(3, 0, true, 3));
+    const QList<HookbaitTargetBandWidget *> bands = card->findChildren<HookbaitTargetBandWidget *>();
+    QCOMPARE(bands.size(), 3);
+    // On screen, the rows are there before the next turn of the event loop.
+    for (HookbaitTargetBandWidget *band : bands) {
+        QVERIFY(!band->isHidden());
+        QCOMPARE(band->isVisible(), cardShown);
+    }
+    if (!cardShown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    QCoreApplication::processEvents();
+    // Shown with the card, each row is laid out at the card's width.
+    for (HookbaitTargetBandWidget *band : bands) {
+        QVERIFY(band->isVisible());
+        QVERIFY2(band->width() > card->width() / 2,
+                 qPrintable(QStringLiteral("band %1 px in a card of %2 px").arg(band->width()).arg(card->width())));
+    }
 }
 
 QTEST_MAIN(TestHookbaitTargetProfileCards)
