@@ -1,4 +1,4 @@
-// The first opening of the Insights, Compare, Batches and Production Log tabs over a bait maker's
+// The first opening of the Insights, Compare, Batches, Production Log and Overview tabs over a bait maker's
 // real batch history, ×1 (10,000 batches and production runs and 1,000 recipe families,
 // the data folder of BenchDataFolder.h) and ×4, in one run: the GUI thread's CPU from the click until
 // the window has settled, with the stores already read (the session reads them on
@@ -8,7 +8,8 @@
 // for them and figures made once per revision off the window's road keep it flat. The
 // Compare page lists every recipe family twice: a measure taken per family as it opens
 // grows the same way. The Insights page follows the one recipe shown, not the history:
-// its figure is its cards, built and filled as it opens, at every size.
+// its figure is its cards, built and filled as it opens, at every size. The Overview page
+// sums the production log by month: a figure made per run as it opens grows with the log.
 //
 //   bench_ui_main_window_history                 ×1 and ×4
 //   bench_ui_main_window_history --scales=1,2,4  the sizes to run
@@ -143,6 +144,7 @@ int main(int argc, char **argv)
             {"BM_BatchesFirstOpening", MainWindow::BatchesTab},
             {"BM_ProductionLogFirstOpening", MainWindow::ProductionLogTab},
             {"BM_CompareFirstOpening", MainWindow::CompareTab},
+            {"BM_OverviewFirstOpening", MainWindow::OverviewTab},
         };
         for (const auto &[name, tab] : tabs) {
             for (int scale : std::as_const(g_scales)) {
