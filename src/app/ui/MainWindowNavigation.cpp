@@ -268,13 +268,19 @@ void MainWindow::scheduleTabFade(int index, int generation, const QImage &snapsh
     QTimer::singleShot(0, this, [this, snapshot, index, generation] {
         if (!m_tabs || m_tabTransitionGeneration != generation || m_tabs->currentIndex() != index)
             return;
-        // A page built across turns fades in once it is in place, not its stand-in. Asked again
-        // by a timer, which lets the build's own timer take its step first (a queued call again
-        // at once would keep the loop turning on itself).
+        // A page built across turns fades in once it is in place, not its stand-in: in the turn
+        // that places it and takes the held picture away, so the window's next paint draws the
+        // page beneath the overlay, which reads it there. Started a turn later, the page was
+        // first painted bare and then again beneath the overlay.
         if (m_slicedPageBuild == index) {
-            QTimer::singleShot(1, this, [this, index, generation, snapshot] {
-                scheduleTabFade(index, generation, snapshot);
-            });
+            connect(
+                this, &MainWindow::pagePlacedAfterSwitch, this,
+                [this, index, generation, snapshot](QWidget *page) {
+                    if (m_tabs && m_tabTransitionGeneration == generation && m_tabs->currentIndex() == index
+                        && m_tabs->widget(index) == page)
+                        startTabFade(page, snapshot);
+                },
+                Qt::SingleShotConnection);
             return;
         }
         if (QWidget *page = m_tabs->widget(index))

@@ -344,6 +344,8 @@ private slots:
     void aPageIsFirstPaintedAtTheSizeItKeeps();
     void aLongFirstOpeningLetsTheWindowTurnBehindThePageLeft_data();
     void aLongFirstOpeningLetsTheWindowTurnBehindThePageLeft();
+    void aPageBuiltAcrossTurnsFadesInAsTheWindowDrewIt_data();
+    void aPageBuiltAcrossTurnsFadesInAsTheWindowDrewIt();
     void aPageLeftWhileBuiltAcrossTurnsRefreshesAtItsShow_data();
     void aPageLeftWhileBuiltAcrossTurnsRefreshesAtItsShow();
     void aPageBuiltOnItsFirstShowGetsItsStyleOnce_data();
@@ -837,6 +839,40 @@ void TestMainWindow::aLongFirstOpeningLetsTheWindowTurnBehindThePageLeft()
     QVERIFY(turnsBeforeInPlace > 0);
     QVERIFY(showsThePageLeft);
     QVERIFY(pictureAsShown(stack) != left);
+}
+
+void TestMainWindow::aPageBuiltAcrossTurnsFadesInAsTheWindowDrewIt_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("batches") << int(MainWindow::BatchesTab);
+    QTest::newRow("insights") << int(MainWindow::InsightsTab);
+    QTest::newRow("compare") << int(MainWindow::CompareTab);
+}
+
+void TestMainWindow::aPageBuiltAcrossTurnsFadesInAsTheWindowDrewIt()
+{
+    // The fade over a page built across turns started a turn after the page took its place:
+    // the page was painted bare first, and the overlay, shown while the window's next paint
+    // was already asked for, saw only part of the page drawn beneath it, so the page was
+    // drawn apart again and every frame painted through the overlay.
+    QFETCH(int, tab);
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    QVERIFY(shownAtAScreensSize(*w));
+    QTabWidget *tabs = w->tabs();
+    tabs->setCurrentIndex(MainWindow::AboutTab);
+    QTest::qWait(400);
+    QPointer<TabCrossfade> fade;
+    bool placedBeforeTheFade = false;
+    connect(w.get(), &MainWindow::pagePlacedAfterSwitch, this, [&] { placedBeforeTheFade = !fade; });
+    connect(w.get(), &MainWindow::tabFadeStarted, this,
+            [&](QWidget *target) { fade = target->parentWidget()->findChild<TabCrossfade *>(); });
+    tabs->setCurrentIndex(tab);
+    QVERIFY(QTest::qWaitFor([&w, tab] { return w->pageInPlace(tab); }));
+    QVERIFY(placedBeforeTheFade);
+    QVERIFY(QTest::qWaitFor([&fade] { return fade; }));
+    QVERIFY(QTest::qWaitFor([&fade] { return !fade || fade->pageReadFromWindow(); }));
+    QVERIFY2(fade, "the fade ended without reading the page from the window");
 }
 
 void TestMainWindow::aPageLeftWhileBuiltAcrossTurnsRefreshesAtItsShow_data()

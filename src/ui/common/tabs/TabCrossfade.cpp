@@ -617,6 +617,17 @@ void TabCrossfade::drawBlend(QPainter &painter, const QRegion &area) const
     painter.setOpacity(1.0);
 }
 
+void TabCrossfade::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Qt marks a child shown for a repaint by a posted event, which a paint already asked for
+    // (the page entered filling in) can come before: the overlay's first paint would then
+    // cover part of it, where the page beneath cannot be read whole, and the page would be
+    // drawn apart and every frame painted through the overlay. Marked now, the next paint
+    // draws the page beneath all of it.
+    update();
+}
+
 void TabCrossfade::paintEvent(QPaintEvent *event)
 {
     if (m_stage == Stage::Inert)

@@ -83,6 +83,7 @@ public:
     bool pageReadFromWindow() const { return m_readFromWindow; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
