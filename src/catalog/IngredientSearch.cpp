@@ -7,6 +7,9 @@
 #include "core/inventory/InventoryIngredientRow.h"
 
 #include <QHash>
+#include <QVarLengthArray>
+
+#include <array>
 
 namespace IngredientSearch {
 
@@ -330,16 +333,40 @@ void textKeywordGroups(QStringList &terms, QSet<QString> &taken, const QString &
             group({"nut", "peanut", "tigernut", "tiger nut"}, {"nut"}),
         };
     }();
-    for (const TextGroup &group : groups) {
-        bool triggered = false;
-        for (const QString &trigger : group.triggers) {
-            if (collected.contains(trigger)) {
-                triggered = true;
-                break;
+    // The groups' triggers by their first letter (all are ASCII): one pass over the text finds
+    // every group a trigger names, anywhere in it ("nut" in "peanut", "pop up" across two
+    // terms). Asking the text for each trigger in turn read it once a trigger, some fifty
+    // times, for every catalog row the picker prepares.
+    struct Trigger
+    {
+        QString text;
+        qsizetype group;
+    };
+    static const std::array<QList<Trigger>, 128> byFirstLetter = [] {
+        std::array<QList<Trigger>, 128> table;
+        for (qsizetype g = 0; g < groups.size(); ++g)
+            for (const QString &trigger : groups.at(g).triggers)
+                table[trigger.front().unicode() & 0x7f].append(Trigger{trigger, g});
+        return table;
+    }();
+    QVarLengthArray<bool, 16> triggered(groups.size(), false);
+    qsizetype left = groups.size();
+    const QStringView text(collected);
+    for (qsizetype at = 0; at < text.size() && left > 0; ++at) {
+        const char16_t letter = text.at(at).unicode();
+        if (letter >= 128)
+            continue;
+        for (const Trigger &trigger : byFirstLetter[letter]) {
+            if (!triggered[trigger.group] && text.size() - at >= trigger.text.size()
+                && text.sliced(at, trigger.text.size()) == trigger.text) {
+                triggered[trigger.group] = true;
+                --left;
             }
         }
-        if (triggered) {
-            for (const QString &term : group.terms)
+    }
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        if (triggered[g]) {
+            for (const QString &term : groups.at(g).terms)
                 addTermWithSynonyms(terms, taken, term);
         }
     }

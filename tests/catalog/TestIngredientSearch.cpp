@@ -43,6 +43,8 @@ private slots:
     void nutritionWords_data();
     void nutritionWords();
     void textGroupsAndSynonyms();
+    void textGroupsFoundAnywhereInTheText_data();
+    void textGroupsFoundAnywhereInTheText();
     void referenceNamesJoinTheSearchText_data();
     void referenceNamesJoinTheSearchText();
     void inventoryRowText();
@@ -223,6 +225,43 @@ void TestIngredientSearch::textGroupsAndSynonyms()
     QCOMPARE(S::synonymGroups(QStringLiteral("fat")), S::synonymGroups(QStringLiteral("oil")));
     QVERIFY(S::synonymGroups(QStringLiteral("fishmeal")).isEmpty());
     QVERIFY(S::synonymGroups(QStringLiteral("Fish")).isEmpty());
+}
+
+void TestIngredientSearch::textGroupsFoundAnywhereInTheText_data()
+{
+    QTest::addColumn<QString>("collected");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("absent");
+    QTest::addRow("inside a word") << QStringLiteral("roasted peanut") << QStringList{"nut"}
+                                   << QStringList{"egg protein"};
+    QTest::addRow("across two terms") << QStringLiteral("foam pop up mix") << QStringList{"surface bait"}
+                                      << QStringList{"nut"};
+    QTest::addRow("one word, two groups, at the end")
+        << QStringLiteral("dried krill") << QStringList{"amino acid", "fish protein"} << QStringList{"dairy"};
+    QTest::addRow("at the start") << QStringLiteral("egg yolk") << QStringList{"egg protein"}
+                                  << QStringList{"fish protein"};
+    QTest::addRow("after accented letters") << QStringLiteral("öl löslich whey") << QStringList{"milk protein"}
+                                            << QStringList{"amino acid"};
+    QTest::addRow("cut short by the end") << QStringLiteral("menu nu") << QStringList{}
+                                          << QStringList{"nut", "egg protein"};
+    QTest::addRow("nothing") << QString() << QStringList{} << QStringList{"nut", "shelf stable"};
+}
+
+void TestIngredientSearch::textGroupsFoundAnywhereInTheText()
+{
+    QFETCH(QString, collected);
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, absent);
+    QStringList terms;
+    QSet<QString> taken;
+    S::textKeywordGroups(terms, taken, collected);
+    const QString text = terms.join(QLatin1Char(' '));
+    for (const QString &term : added)
+        QVERIFY2(hasTerm(text, term), qPrintable(QStringLiteral("%1 missing in: %2").arg(term, text)));
+    for (const QString &term : absent)
+        QVERIFY2(!hasTerm(text, term), qPrintable(QStringLiteral("%1 in: %2").arg(term, text)));
+    if (added.isEmpty())
+        QVERIFY2(terms.isEmpty(), qPrintable(text));
 }
 
 void TestIngredientSearch::referenceNamesJoinTheSearchText_data()
