@@ -85,12 +85,6 @@ const QHash<QString, QStringList> &synonymTable()
     return table;
 }
 
-void addAll(QStringList &terms, QSet<QString> &taken, std::initializer_list<const char *> words)
-{
-    for (const char *w : words)
-        addTermWithSynonyms(terms, taken, QString::fromUtf8(w));
-}
-
 bool atLeast(const OptionalNumber &n, double limit)
 {
     return n.isSet() && n.value >= limit;
@@ -245,6 +239,83 @@ void addTermWithSynonyms(QStringList &terms, QSet<QString> &taken, const QString
     }
 }
 
+namespace {
+
+/** The word groups of the nutrition keywords, each added whole when its condition holds. */
+enum class NutritionWords {
+    Protein,
+    VeryHighProtein,
+    HighProtein,
+    LowProtein,
+    FatAndOil,
+    HighOil,
+    LiquidOil,
+    LowOil,
+    Digestibility,
+    HighDigestibility,
+    LowDigestibility,
+    Attraction,
+    HighAttraction,
+    Solubility,
+    HighSolubility,
+    LowSolubility,
+    Binding,
+    HighBinding,
+    LowBinding,
+    ShelfLife,
+    Buoyancy,
+    Count
+};
+
+/**
+ * Adds a group's words as addTermWithSynonyms adds them one after the other. Each group's
+ * words, normalised and followed by their synonyms, are found once: the picker prepares
+ * every catalog row's search text, and each row took the same groups apart again.
+ */
+void addWords(QStringList &terms, QSet<QString> &taken, NutritionWords words)
+{
+    static const std::array<QStringList, size_t(NutritionWords::Count)> expanded = [] {
+        const auto expand = [](std::initializer_list<const char *> group) {
+            QStringList inOrder;
+            QSet<QString> seen;
+            for (const char *word : group)
+                addTermWithSynonyms(inOrder, seen, QString::fromUtf8(word));
+            return inOrder;
+        };
+        return std::array<QStringList, size_t(NutritionWords::Count)>{
+            expand({"protein"}),
+            expand({"very high protein", "high protein", "nutritional protein"}),
+            expand({"high protein", "nutritional protein"}),
+            expand({"low protein"}),
+            expand({"fat", "oil"}),
+            expand({"high oil", "high fat", "oily", "energy"}),
+            expand({"liquid oil"}),
+            expand({"low oil", "low fat"}),
+            expand({"digestibility", "digestible"}),
+            expand({"high digestibility", "highly digestible", "easy digestible"}),
+            expand({"low digestibility"}),
+            expand({"attraction", "attractor"}),
+            expand({"high attraction", "strong attractor", "attractor ingredient"}),
+            expand({"solubility", "soluble", "leakage", "release"}),
+            expand({"high soluble", "highly soluble", "fast leakage", "fast release"}),
+            expand({"low soluble", "slow leakage", "slow release"}),
+            expand({"binding", "binder", "structure"}),
+            expand({"high binding", "strong binder", "structural binder", "structure support"}),
+            expand({"low binding"}),
+            expand({"shelf", "shelf stable", "shelf stability", "preservation", "preservative", "humectant"}),
+            expand({"buoyant", "buoyancy"}),
+        };
+    }();
+    for (const QString &term : expanded[size_t(words)]) {
+        if (!taken.contains(term)) {
+            taken.insert(term);
+            terms.append(term);
+        }
+    }
+}
+
+} // namespace
+
 void nutritionKeywordGroups(QStringList &terms, QSet<QString> &taken, const OptionalNumber &protein,
                             const OptionalNumber &fat, const OptionalNumber &digestibility,
                             const OptionalNumber &solubility, const OptionalNumber &binding,
@@ -252,51 +323,50 @@ void nutritionKeywordGroups(QStringList &terms, QSet<QString> &taken, const Opti
                             const OptionalNumber &oilContent, bool humectant, bool oil,
                             double buoyancyFactor)
 {
-    addAll(terms, taken, {"protein"});
+    addWords(terms, taken, NutritionWords::Protein);
     if (atLeast(protein, 65.0))
-        addAll(terms, taken, {"very high protein", "high protein", "nutritional protein"});
+        addWords(terms, taken, NutritionWords::VeryHighProtein);
     else if (atLeast(protein, 40.0))
-        addAll(terms, taken, {"high protein", "nutritional protein"});
+        addWords(terms, taken, NutritionWords::HighProtein);
     else if (positiveBelow(protein, 15.0))
-        addAll(terms, taken, {"low protein"});
+        addWords(terms, taken, NutritionWords::LowProtein);
 
-    addAll(terms, taken, {"fat", "oil"});
+    addWords(terms, taken, NutritionWords::FatAndOil);
     if (atLeast(fat, 12.0) || atLeast(oilContent, 0.6) || oil) {
-        addAll(terms, taken, {"high oil", "high fat", "oily", "energy"});
+        addWords(terms, taken, NutritionWords::HighOil);
         if (oil)
-            addAll(terms, taken, {"liquid oil"});
+            addWords(terms, taken, NutritionWords::LiquidOil);
     } else if (fat.isSet() && fat.value <= 3.0 && oilContent.isSet() && oilContent.value <= 0.2) {
         // Low only when both are stated: an unknown oil content proves nothing.
-        addAll(terms, taken, {"low oil", "low fat"});
+        addWords(terms, taken, NutritionWords::LowOil);
     }
 
-    addAll(terms, taken, {"digestibility", "digestible"});
+    addWords(terms, taken, NutritionWords::Digestibility);
     if (atLeast(digestibility, 0.75))
-        addAll(terms, taken, {"high digestibility", "highly digestible", "easy digestible"});
+        addWords(terms, taken, NutritionWords::HighDigestibility);
     else if (positiveBelow(digestibility, 0.45))
-        addAll(terms, taken, {"low digestibility"});
+        addWords(terms, taken, NutritionWords::LowDigestibility);
 
-    addAll(terms, taken, {"attraction", "attractor"});
+    addWords(terms, taken, NutritionWords::Attraction);
     if (atLeast(attraction, 0.75))
-        addAll(terms, taken, {"high attraction", "strong attractor", "attractor ingredient"});
+        addWords(terms, taken, NutritionWords::HighAttraction);
 
-    addAll(terms, taken, {"solubility", "soluble", "leakage", "release"});
+    addWords(terms, taken, NutritionWords::Solubility);
     if (atLeast(solubility, 0.7))
-        addAll(terms, taken, {"high soluble", "highly soluble", "fast leakage", "fast release"});
+        addWords(terms, taken, NutritionWords::HighSolubility);
     else if (solubility.isSet() && solubility.value > 0.0 && solubility.value <= 0.25)
-        addAll(terms, taken, {"low soluble", "slow leakage", "slow release"});
+        addWords(terms, taken, NutritionWords::LowSolubility);
 
-    addAll(terms, taken, {"binding", "binder", "structure"});
+    addWords(terms, taken, NutritionWords::Binding);
     if (atLeast(binding, 0.6) || atLeast(secondBinding, 0.6))
-        addAll(terms, taken, {"high binding", "strong binder", "structural binder", "structure support"});
+        addWords(terms, taken, NutritionWords::HighBinding);
     else if (positiveBelow(binding, 0.25) || positiveBelow(secondBinding, 0.25))
-        addAll(terms, taken, {"low binding"});
+        addWords(terms, taken, NutritionWords::LowBinding);
 
     if (humectant)
-        addAll(terms, taken,
-               {"shelf", "shelf stable", "shelf stability", "preservation", "preservative", "humectant"});
+        addWords(terms, taken, NutritionWords::ShelfLife);
     if (buoyancyFactor > 0.0)
-        addAll(terms, taken, {"buoyant", "buoyancy"});
+        addWords(terms, taken, NutritionWords::Buoyancy);
 }
 
 void textKeywordGroups(QStringList &terms, QSet<QString> &taken, const QString &collected)
@@ -357,7 +427,9 @@ void textKeywordGroups(QStringList &terms, QSet<QString> &taken, const QString &
         if (letter >= 128)
             continue;
         for (const Trigger &trigger : byFirstLetter[letter]) {
+            // The second letter rules out most starts before the whole trigger is compared.
             if (!triggered[trigger.group] && text.size() - at >= trigger.text.size()
+                && (trigger.text.size() < 2 || text.at(at + 1) == trigger.text.at(1))
                 && text.sliced(at, trigger.text.size()) == trigger.text) {
                 triggered[trigger.group] = true;
                 --left;
