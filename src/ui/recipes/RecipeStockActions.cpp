@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipeStockActions.h"
 
+#include "catalog/IngredientNameLocalizer.h"
 #include "ui/PlainMessageBox.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ActionAvailability.h"
@@ -17,6 +18,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -109,11 +112,38 @@ void RecipeStockActions::addMissingLabIngredients()
         emit addLabIngredientsToInventoryRequested(ids);
 }
 
+QList<StockChoice> RecipeStockActions::shownRecipeMissingChoices() const
+{
+    QList<StockChoice> choices;
+    const RecipeVersion *version = m_workbench->selection().version();
+    const QList<Ingredient> *catalog = m_workbench->catalog();
+    if (!version || !catalog)
+        return choices;
+    const DisplayLanguage language = m_workbench->displayLanguage();
+    // Only ids the catalog holds can be stocked: a line known by its name alone is left out.
+    for (const QString &id : m_workbench->inventoryLink().missingIngredientIds(*version)) {
+        const auto found = std::find_if(catalog->cbegin(), catalog->cend(), [&id](const Ingredient &ingredient) {
+            return ingredient.id.trimmed().compare(id, Qt::CaseInsensitive) == 0;
+        });
+        if (found != catalog->cend())
+            choices.append({found->id.trimmed(), IngredientNameLocalizer::displayName(*found, language), found->unit});
+    }
+    return choices;
+}
+
 void RecipeStockActions::stockFromEmptySearch()
 {
-    const QList<StockChoice> choices = m_picker->unstockedChoices();
+    // Without a search the picker has no catalog matches to offer: the shown recipe's lines that
+    // have no stock are what the user came to stock (the button did nothing then).
+    QList<StockChoice> choices = m_picker->unstockedChoices();
     if (choices.isEmpty())
+        choices = shownRecipeMissingChoices();
+    if (choices.isEmpty()) {
+        // Nothing to offer: the search is the road to a catalog ingredient.
+        if (IngredientPickerFilterBar *bar = m_editor->pickerFilterBar())
+            bar->searchEdit()->setFocus(Qt::OtherFocusReason);
         return;
+    }
     QString id;
     double quantity = 0.0;
     if (m_prompts->pickStock) {

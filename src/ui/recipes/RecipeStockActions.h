@@ -11,6 +11,7 @@ class RecipeWorkbench;
 class RecipesEditorPanel;
 struct Recipe;
 struct RecipesTabPrompts;
+struct StockChoice;
 
 /**
  * What the Recipes tab does with the stock: accepts the inventory's changes
@@ -64,6 +65,9 @@ signals:
     void stockIngredientRequested(const QString &ingredientId, double quantity);
 
 private:
+    /** The shown version's catalog ingredients without a stock row, in its line order, named in the display language. */
+    QList<StockChoice> shownRecipeMissingChoices() const;
+
     RecipeWorkbench *m_workbench = nullptr;
     Shown m_shown;
     RecipesEditorPanel *m_editor = nullptr;

@@ -171,6 +171,7 @@ private slots:
     void nineAmountsByKeyboard();
     void recipeListKeepsTheKeysAfterAClick();
     void enterPressesTheButtonTabbedTo();
+    void addToInventoryWithoutASearchOffersTheRecipesLines();
     void tabIntoTheTableLandsOnAnAmount();
     void firstLineTakesItsAmountByKeys();
 };
@@ -458,6 +459,80 @@ void TestJourneyKeyboardRecipe::enterPressesTheButtonTabbedTo()
         return item.ingredientId == QLatin1String("wheat_gluten") && item.quantity == 500.0;
     }));
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+}
+
+/**
+ * A new bait maker removes the example stock and, on the recipe, presses "Add to
+ * Inventory…" under "Your inventory has no stock yet." without searching first:
+ * the box offers the recipe's own lines (it did nothing), and the line chosen is
+ * in stock, on disk, at the next start.
+ */
+void TestJourneyKeyboardRecipe::addToInventoryWithoutASearchOffersTheRecipesLines()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start();
+    QVERIFY(window);
+    journey.openTab(MainWindow::InventoryTab);
+    QAbstractButton *removeExamples = JourneyWindow::button(window->inventoryTab(), QStringLiteral("Remove example stock"));
+    QVERIFY(removeExamples);
+    journey.answer(QStringLiteral("Remove example stock"));
+    QTest::mouseClick(removeExamples, Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return journey.session()->inventoryItems().isEmpty(); }));
+
+    const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    QLineEdit *search = pickerSearch(parts.tab);
+    auto *emptyState = parts.tab->findChild<QLabel *>(QStringLiteral("recipePickerEmptyLabel"));
+    QVERIFY(search && emptyState);
+    QVERIFY(search->text().isEmpty());
+    QVERIFY(JourneyWindow::waitFor([&] { return emptyState->isVisible(); }));
+    QVERIFY2(emptyState->text().contains(QLatin1String("no stock")), qPrintable(emptyState->text()));
+    QVERIFY(parts.recipeTable->model()->rowCount() > 1);
+    const QString firstLine = parts.recipeTable->model()->index(0, 0).data().toString();
+    const QString secondLine = parts.recipeTable->model()->index(1, 0).data().toString();
+    QAbstractButton *addToInventory = JourneyWindow::button(parts.tab, QStringLiteral("Add to Inventory…"));
+    QVERIFY(addToInventory);
+
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    search->setFocus(Qt::ShortcutFocusReason);
+    for (int presses = 0; presses < 20 && QApplication::focusWidget() != addToInventory; ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY2(QApplication::focusWidget() == addToInventory, "Tab from the search does not reach \"Add to Inventory…\"");
+
+    QStringList offered;
+    journey.handleNextDialog([&](QWidget *dialog) {
+        auto *choices = dialog->findChild<QListWidget *>(QStringLiteral("stockIngredientList"));
+        if (!choices) {
+            dialog->close();
+            return;
+        }
+        for (int row = 0; row < choices->count(); ++row)
+            offered << choices->item(row)->text();
+        // The recipe's second line, 2 kg of it.
+        QTest::keyClick(choices, Qt::Key_Down);
+        QTest::keyClick(choices, Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2000"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::keyClick(addToInventory, Qt::Key_Return);
+    QVERIFY2(JourneyWindow::waitFor([&] { return !offered.isEmpty(); }, 3000), "the button asked nothing");
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+    QVERIFY2(offered.size() >= 2 && offered.at(0) == firstLine && offered.at(1) == secondLine,
+             qPrintable(offered.join(QStringLiteral(", "))));
+    const auto stockedAs = [](const AppSession &session) {
+        const QList<InventoryItem> &items = session.inventoryItems();
+        return items.size() == 1 ? items.first().quantity : -1.0;
+    };
+    QCOMPARE(stockedAs(*journey.session()), 2000.0);
+
+    journey.restart();
+    QCOMPARE(stockedAs(*journey.session()), 2000.0);
+    const QList<InventoryItem> &items = journey.session()->inventoryItems();
+    const IngredientCatalog &catalog = journey.session()->catalog();
+    QVERIFY(items.first().ingredientIndex >= 0 && items.first().ingredientIndex < catalog.size());
+    QCOMPARE(catalog.at(items.first().ingredientIndex).name, secondLine);
 }
 
 /**
