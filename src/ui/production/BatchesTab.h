@@ -142,6 +142,8 @@ private:
     bool m_viewingCommittedBatch = false;
     /** The history index of the batch shown while `m_viewingCommittedBatch`. */
     int m_shownHistoryIndex = -1;
+    /** Its id: a history that no longer holds it at that index has lost or moved it. */
+    QString m_shownBatchId;
     int m_rebuildCount = 0;
 
     QLabel *m_title = nullptr;

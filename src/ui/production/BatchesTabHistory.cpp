@@ -48,6 +48,13 @@ void BatchesTab::refreshHistory()
         m_historyTable->show();
     }
     applyHistoryFilter();
+    // The batch on screen was deleted (or its row went): the tab showed it on, with Commit Batch
+    // disabled "while viewing history", until the user changed the recipe. It plans again.
+    const QList<BatchRecord> &history = m_workbench->history();
+    if (m_viewingCommittedBatch
+        && (m_shownHistoryIndex < 0 || m_shownHistoryIndex >= history.size()
+            || history.at(m_shownHistoryIndex).batchId != m_shownBatchId))
+        repick();
 }
 
 void BatchesTab::fitHistoryRecipeColumn()

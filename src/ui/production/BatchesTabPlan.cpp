@@ -103,6 +103,7 @@ void BatchesTab::showCommittedBatch(int historyIndex)
         return;
     m_viewingCommittedBatch = true;
     m_shownHistoryIndex = historyIndex;
+    m_shownBatchId = m_workbench->history().at(historyIndex).batchId;
     // The notice speaks of the plan, not of a batch already made.
     m_planNotice->clear();
     m_planNoticeArea->hide();

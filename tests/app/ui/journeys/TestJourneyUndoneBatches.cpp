@@ -6,12 +6,16 @@
 #include "support/ui/JourneyWindow.h"
 #include "ui/production/BatchesTab.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -89,6 +93,7 @@ class TestJourneyUndoneBatches : public QObject
     Q_OBJECT
 private slots:
     void aDeletedBatchIsKeptButNotCounted();
+    void afterADeleteTheTabPlansAgain();
 };
 
 void TestJourneyUndoneBatches::aDeletedBatchIsKeptButNotCounted()
@@ -196,6 +201,65 @@ void TestJourneyUndoneBatches::aDeletedBatchIsKeptButNotCounted()
     const QString next = session->batchHistory().last().lotId;
     QVERIFY2(next != undone.lotId && next != kept.lotId, qPrintable(next));
     QCOMPARE(next, undone.lotId.section(QLatin1Char('-'), 0, 0) + QStringLiteral("-003"));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral("\n---\n"))));
+}
+
+
+/*
+ * The bait maker deletes the batch just committed, by keys, and goes on to make
+ * it again: the tab plans the recipe as before (it kept showing the deleted
+ * batch, with Commit Batch disabled, until another recipe was picked).
+ */
+void TestJourneyUndoneBatches::afterADeleteTheTabPlansAgain()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start(1280, 800));
+    MainWindow *window = journey.window();
+    AppSession *session = journey.session();
+    QString failure;
+    QVERIFY2(planBatch(journey, kName, 1.0, &failure), qPrintable(failure));
+    QVERIFY2(commitPlannedBatch(journey, false, &failure), qPrintable(failure));
+    QCOMPARE(session->batchHistory().size(), 1);
+
+    QWidget *batches = journey.openTab(MainWindow::BatchesTab);
+    auto *history = batches->findChild<QTableView *>(QStringLiteral("batchHistoryTable"));
+    auto *commit = batches->findChild<QPushButton *>(QStringLiteral("commitBatchButton"));
+    QAbstractButton *remove = JourneyWindow::button(batches, QStringLiteral("Delete selected batch…"));
+    QVERIFY(history && commit && remove);
+    QVERIFY(JourneyWindow::waitFor([history] { return history->model()->rowCount() == 1; }));
+    // The row by Space, the button by Tab, Enter on it: the committed batch is shown and Commit is off.
+    auto *filter = batches->findChild<QLineEdit *>(QStringLiteral("batchHistoryFilter"));
+    QVERIFY(filter);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    filter->setFocus(Qt::ShortcutFocusReason);
+    for (int presses = 0; presses < 5 && QApplication::focusWidget() != history; ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), history);
+    QTest::keyClick(history, Qt::Key_Space);
+    QVERIFY(history->selectionModel()->hasSelection());
+    QVERIFY(!commit->isEnabled());
+    for (int presses = 0; presses < 10 && QApplication::focusWidget() != remove; ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), remove);
+    journey.answer(QStringLiteral("Delete"));
+    QTest::keyClick(remove, Qt::Key_Return);
+    QVERIFY2(JourneyWindow::waitFor([session] { return session->batchHistory().isEmpty(); }),
+             qPrintable(journey.unanswered().join(QStringLiteral("\n---\n"))));
+
+    // The stock came back and the recipe is planned again: Commit Batch makes it a second time.
+    QVERIFY2(JourneyWindow::waitFor([commit] { return commit->isEnabled(); }), qPrintable(commit->toolTip()));
+    const std::optional<RecipeVersionSnapshot> entry = window->batchesTab()->selectedRecipeEntry();
+    QVERIFY(entry);
+    journey.answer(QStringLiteral("Commit Batch"));
+    if (!entry->isLocked)
+        journey.answer(QStringLiteral("Yes"));
+    commit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(commit, Qt::Key_Return);
+    QVERIFY2(JourneyWindow::waitFor([session] { return session->batchHistory().size() == 1; }),
+             qPrintable(journey.unanswered().join(QStringLiteral("\n---\n"))));
+    QVERIFY(JourneyWindow::waitFor([&journey] { return journey.pendingAnswers() == 0; }));
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral("\n---\n"))));
 }
 
