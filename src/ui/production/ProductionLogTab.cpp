@@ -435,12 +435,22 @@ void ProductionLogTab::rebuildFilterOptions()
 
 void ProductionLogTab::rebuildTable()
 {
+    // The run the user is on stays chosen: saving its observations rebuilt the table without it,
+    // Edit observations went off and the focus jumped from it to another button.
+    const QString keptBatchId = currentBatchId();
     m_table->setSortingEnabled(false);
     m_model->setTable(m_workbench->table());
     // Turning sorting on sorts by the column the header last showed; newest first then keeps
     // that order among runs of the same time.
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(ProductionLogTableModel::ProducedAtColumn, Qt::DescendingOrder);
+    for (int row = 0; !keptBatchId.isEmpty() && row < m_model->rowCount(); ++row) {
+        if (m_model->recordAt(row).batchId == keptBatchId) {
+            m_table->selectionModel()->setCurrentIndex(m_model->index(row, 0), QItemSelectionModel::ClearAndSelect
+                                                                                  | QItemSelectionModel::Rows);
+            break;
+        }
+    }
     fitColumns();
     updateDetails();
 }

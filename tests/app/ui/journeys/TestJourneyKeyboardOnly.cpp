@@ -533,6 +533,12 @@ void TestJourneyKeyboardOnly::outcomeByKeys()
              }),
              qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
     QCOMPARE(session->productionRecords().first().processObservations.finishedMassKg().value, 7.6);
+    // Back on the log the run is still chosen and the focus on Edit observations, which opened the
+    // dialog: the rebuilt table had dropped the run, the button went off and the focus left it.
+    QVERIFY(JourneyWindow::waitFor([records] { return records->selectionModel()->hasSelection(); }));
+    QVERIFY(edit->isEnabled());
+    // Offscreen no window manager gives the window its activation back: its focus widget is where the keys go then.
+    QCOMPARE(window->focusWidget(), edit);
     qInfo().noquote() << "keys for an outcome:" << keys.count();
 }
 
