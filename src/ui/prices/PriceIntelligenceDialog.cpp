@@ -655,10 +655,17 @@ void PriceIntelligenceDialog::updatePreview()
     m_normalizedLabel->setText(result.normalizedText);
     m_differenceLabel->setText(result.differenceText);
     if (!m_workbench->checkInProgress()) {
-        if (!result.statusText.isEmpty())
+        if (!result.statusText.isEmpty()) {
             m_statusLabel->setText(result.statusText);
-        else if (result.clearConversionStatus && m_statusLabel->text().contains(tr("Price conversion")))
+            m_previewStatusText = result.statusText;
+        } else if (!m_previewStatusText.isEmpty() && m_statusLabel->text() == m_previewStatusText) {
+            // What the preview said of the fields ("Package size is required.") stayed under a
+            // price it had just worked out from them.
             m_statusLabel->clear();
+            m_previewStatusText.clear();
+        } else if (result.clearConversionStatus && m_statusLabel->text().contains(tr("Price conversion"))) {
+            m_statusLabel->clear();
+        }
     }
     updateApplyState();
 }

@@ -116,6 +116,8 @@ private:
     QuestionAsker m_askQuestion;
     TextAsker m_askText;
     bool m_loadingForm = false;
+    /** The status the preview of the fields showed last; cleared with it once the fields are complete. */
+    QString m_previewStatusText;
     bool m_fillingCurrencySelector = false;
 
     QTableWidget *m_table = nullptr;

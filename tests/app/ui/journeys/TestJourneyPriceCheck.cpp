@@ -120,6 +120,7 @@ private slots:
     void refusedAddressNamesTheRuleItBroke_data();
     void refusedAddressNamesTheRuleItBroke();
     void appliedPriceIsOnDiskWhenTheDialogCloses();
+    void aMissingPackSizeIsNoLongerSaidOnceTyped();
 
 private:
     /** Opens the price dialog of inventory row 0 with its button and runs `script` inside it; false when it did not open. */
@@ -498,6 +499,47 @@ void TestJourneyPriceCheck::appliedPriceIsOnDiskWhenTheDialogCloses()
 
     journey.restart();
     QVERIFY(qAbs(journey.session()->inventoryItems().first().costPerUnit - 0.0095) < 1e-12);
+}
+
+/*
+ * A price typed by hand: the dialog says the pack size is missing, the user types it, and
+ * the sentence goes; it stayed under the normalized price worked out from that very size.
+ */
+void TestJourneyPriceCheck::aMissingPackSizeIsNoLongerSaidOnceTyped()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    AppSession &session = *journey.session();
+    const QList<int> ingredients = gramIngredients(session, 1);
+    QCOMPARE(ingredients.size(), 1);
+    session.setInventoryItems({stockOf(session, ingredients.first(), QStringLiteral("Carp Co"))});
+    session.flushPending();
+
+    QString missingSaid;
+    QString afterSize;
+    QString normalized;
+    const bool opened = inPriceDialog(journey, [&](PriceIntelligenceDialog &dialog) {
+        auto *price = child<QDoubleSpinBox>(&dialog, "packagePriceSpin");
+        auto *size = child<QDoubleSpinBox>(&dialog, "packageSizeSpin");
+        auto *currency = child<QComboBox>(&dialog, "currencyCombo");
+        auto *status = child<QLabel>(&dialog, "statusLabel");
+        if (!price || !size || !currency || !status)
+            return;
+        currency->setCurrentIndex(currency->findText(QStringLiteral("EUR")));
+        price->selectAll();
+        QTest::keyClicks(price, QStringLiteral("10"));
+        missingSaid = status->text();
+        size->selectAll();
+        QTest::keyClicks(size, QStringLiteral("1"));
+        afterSize = status->text();
+        if (const auto *shown = child<QLabel>(&dialog, "normalizedLabel"))
+            normalized = shown->text();
+    });
+    QVERIFY(opened);
+    QCOMPARE(missingSaid, QStringLiteral("Package size is required."));
+    QVERIFY2(normalized.contains(QLatin1String("10.00/kg")), qPrintable(normalized));
+    QVERIFY2(!afterSize.contains(QLatin1String("Package size")), qPrintable(afterSize));
 }
 
 QTEST_MAIN(TestJourneyPriceCheck)
