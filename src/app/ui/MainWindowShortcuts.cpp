@@ -1,12 +1,12 @@
 #include "app/ui/MainWindowShortcuts.h"
 
 #include "ui/PlainToolTip.h"
+#include "ui/common/keyboard/EnterOnButton.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -151,19 +151,7 @@ bool MainWindowShortcuts::pressFocusedButton(const QEvent *event) const
 {
     if (event->type() != QEvent::KeyPress)
         return false;
-    const auto *key = static_cast<const QKeyEvent *>(event);
-    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-        || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
-    // Check boxes and radio buttons keep Space alone, as everywhere else.
-    QWidget *focused = m_window->focusWidget();
-    if (!qobject_cast<QPushButton *>(focused) && !qobject_cast<QToolButton *>(focused))
-        return false;
-    auto *button = static_cast<QAbstractButton *>(focused);
-    if (!button->isEnabled() || !button->isVisible())
-        return false;
-    button->click();
-    return true;
+    return pressFocusedButtonOnEnter(m_window, static_cast<const QKeyEvent *>(event));
 }
 
 void MainWindowShortcuts::nameKeysInPage(QWidget *page)

@@ -3,6 +3,7 @@
 #include "core/DisplayNumber.h"
 #include "inventory/InventoryLog.h"
 #include "ui/common/ElidingHeaderView.h"
+#include "ui/common/keyboard/EnterOnButton.h"
 #include "ui/PlainToolTip.h"
 #include "ui/inventory/InventoryLotEntryDialog.h"
 #include "ui/PlainMessageBox.h"
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -117,6 +119,15 @@ void InventoryLotManagerDialog::addActionButton(const QString &text, const std::
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, action);
     m_actions->addWidget(button);
+}
+
+void InventoryLotManagerDialog::keyPressEvent(QKeyEvent *event)
+{
+    // The action buttons are no defaults, so Qt handed Enter on one of them to Close and the
+    // dialog shut: Enter presses the focused button, as Space does.
+    if (pressFocusedButtonOnEnter(this, event))
+        return;
+    QDialog::keyPressEvent(event);
 }
 
 double InventoryLotManagerDialog::itemQuantity() const

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QLabel;
 class QTableWidget;
 
@@ -68,6 +69,9 @@ public slots:
     void confirmStartFromZero();
     void suggestFifo() { suggest(LotSuggestionPolicy::FIFO); }
     void suggestFefo() { suggest(LotSuggestionPolicy::FEFO); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void refresh();

@@ -4,6 +4,7 @@
 #include "prices/SupplierPriceService.h"
 #include "prices/extraction/PackSizes.h"
 #include "ui/common/ElidingHeaderView.h"
+#include "ui/common/keyboard/EnterOnButton.h"
 #include "ui/PlainMessageBox.h"
 #include "ui/PlainToolTip.h"
 
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -295,9 +297,13 @@ void PriceIntelligenceDialog::buildUi()
     m_applyButton = new QPushButton(tr("Apply Price"), this);
     m_applyButton->setObjectName(QStringLiteral("applyPriceButton"));
     m_applyButton->setProperty("role", QStringLiteral("primary"));
-    m_applyButton->setAutoDefault(false);
     m_closeButton = new QPushButton(tr("Close"), this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    // No button is a default: Qt made the first one, Add Supplier, the default, so Enter typed
+    // in the address or a price asked for a new supplier, and Enter on Apply Price did as well.
+    for (QPushButton *button : {m_addButton, m_removeButton, m_preferredButton, m_checkButton, m_applyButton,
+                                m_closeButton})
+        button->setAutoDefault(false);
     buttons->addWidget(m_checkButton);
     buttons->addStretch();
     buttons->addWidget(m_applyButton);
@@ -411,6 +417,14 @@ void PriceIntelligenceDialog::fitLinkColumns()
     const QList<int> widths = fittedWidths(m_linkColumnNeeds, m_table->viewport()->width());
     for (int column = 0; column < widths.size(); ++column)
         m_table->setColumnWidth(column, widths.at(column));
+}
+
+void PriceIntelligenceDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Without a default button Enter reaches the dialog: it presses the focused button, as Space does.
+    if (pressFocusedButtonOnEnter(this, event))
+        return;
+    QDialog::keyPressEvent(event);
 }
 
 bool PriceIntelligenceDialog::eventFilter(QObject *watched, QEvent *event)

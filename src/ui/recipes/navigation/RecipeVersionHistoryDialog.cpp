@@ -7,6 +7,7 @@
 #include "core/DisplayNumber.h"
 #include "ui/PlainMessageBox.h"
 #include "ui/PlainToolTip.h"
+#include "ui/common/keyboard/EnterOnButton.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -193,13 +194,8 @@ void RecipeVersionHistoryDialog::keyPressEvent(QKeyEvent *event)
 {
     // No button is a default (Enter in the list must not fire one), so a button that ignores
     // Enter sends it here: Enter presses the focused button, as Space does.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget()); button && button->isEnabled()) {
-            button->click();
-            return;
-        }
-    }
+    if (pressFocusedButtonOnEnter(this, event))
+        return;
     QDialog::keyPressEvent(event);
 }
 

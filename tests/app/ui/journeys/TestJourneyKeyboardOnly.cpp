@@ -18,6 +18,7 @@
 #include "ui/insightstab/OptimizationPreviewDialog.h"
 #include "support/ui/JourneyRecipes.h"
 #include "workbench/recipes/families/RecipeWorkspace.h"
+#include "core/inventory/InventoryItem.h"
 #include "inventory/InventoryRecords.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -162,6 +164,8 @@ private slots:
     void everyControlHasAName();
     void boxesReadWhatTheyChoose();
     void stockWithALotByKeys();
+    void enterPressesTheFocusedDialogButton_data();
+    void enterPressesTheFocusedDialogButton();
     void batchCommitByKeys();
     void outcomeByKeys();
     void productionLogDatesTakeOneTabEach();
@@ -426,6 +430,113 @@ void TestJourneyKeyboardOnly::stockWithALotByKeys()
     QCOMPARE(made->supplierName, QStringLiteral("Mill"));
     QCOMPARE(made->remainingQuantity, 2500.0);
     qInfo().noquote() << "keys for stock with a lot:" << keys.count();
+}
+
+void TestJourneyKeyboardOnly::enterPressesTheFocusedDialogButton_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("typesAPackage");
+    // Create lot is no default: Qt gave its Enter to Close, and the lot manager shut.
+    QTest::addRow("Manage Lots, Create lot") << QStringLiteral("manageLotsButton") << QStringLiteral("Create lot") << false;
+    // Add Supplier was the dialog's default: Enter on Apply Price, or in the address, asked for a new supplier.
+    QTest::addRow("Price Intelligence, Apply Price")
+        << QStringLiteral("priceIntelligenceButton") << QStringLiteral("Apply Price") << true;
+}
+
+void TestJourneyKeyboardOnly::enterPressesTheFocusedDialogButton()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, target);
+    QFETCH(bool, typesAPackage);
+    JourneyWindow journey;
+    MainWindow *window = startActive(journey);
+    QVERIFY(window);
+    AppSession *session = journey.session();
+    KeyCount keys(window);
+    QVERIFY(keys.switchTab(window->tabs(), MainWindow::InventoryTab));
+    InventoryTab *inventory = window->inventoryTab();
+    QTableWidget *table = inventory->table();
+    QVERIFY(table->model()->rowCount() > 0);
+    QVERIFY2(keys.tabTo(table), qPrintable(focusName()));
+    keys.press(Qt::Key_Down);
+    const int row = table->currentIndex().row();
+    QVERIFY(row >= 0);
+    const QString ingredientId = session->inventoryItems().at(row).ingredientId;
+    auto *open = inventory->findChild<QPushButton *>(opener);
+    QVERIFY(open);
+    QVERIFY2(keys.tabTo(open), qPrintable(focusName()));
+
+    QString followedBy;
+    bool stayedOpen = false;
+    journey.handleNextDialog([&](QWidget *dialog) {
+        // Open again over a box it opened, the dialog is still the test's, not a new box to close.
+        JourneyWindow::driveYourself(dialog);
+        // Left open by a failed check, the dialog would hold the test.
+        const auto closeOnLeave = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->close();
+        });
+        if (typesAPackage) {
+            // The address typed and Enter: no box opens, the dialog keeps the address.
+            auto *url = dialog->findChild<QLineEdit *>(QStringLiteral("productUrlEdit"));
+            QVERIFY(url);
+            QVERIFY2(keys.tabTo(url), qPrintable(focusName()));
+            keys.type(QStringLiteral("https://shop.test/fish-meal"));
+            keys.press(Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QCOMPARE(QApplication::activeModalWidget(), dialog);
+            QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+            // 10.00 for a 1 kg pack in euros, typed field by field.
+            auto *price = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("packagePriceSpin"));
+            auto *size = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("packageSizeSpin"));
+            auto *currency = dialog->findChild<QComboBox *>(QStringLiteral("currencyCombo"));
+            QVERIFY(price && size && currency);
+            QVERIFY2(keys.tabTo(price), qPrintable(focusName()));
+            keys.press(Qt::Key_A, Qt::ControlModifier);
+            keys.type(QStringLiteral("10"));
+            QVERIFY2(keys.tabTo(size), qPrintable(focusName()));
+            keys.press(Qt::Key_A, Qt::ControlModifier);
+            keys.type(QStringLiteral("1"));
+            QVERIFY2(keys.tabTo(currency), qPrintable(focusName()));
+            keys.type(QStringLiteral("EUR"));
+            QCOMPARE(currency->currentText(), QStringLiteral("EUR"));
+            journey.answer(QStringLiteral("Yes"));
+        } else {
+            journey.handleNextDialog([&](QWidget *next) {
+                followedBy = next->windowTitle();
+                stayedOpen = dialog->isVisible();
+                keys.press(Qt::Key_Escape);
+            });
+        }
+        QAbstractButton *wanted = JourneyWindow::button(dialog, target);
+        QVERIFY(wanted);
+        QVERIFY2(wanted->isEnabled(), qPrintable(target));
+        QVERIFY2(keys.tabTo(wanted), qPrintable(focusName()));
+        keys.press(Qt::Key_Return);
+        QVERIFY(JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0; }));
+        // Back in the dialog (the lot manager stays, the price dialog closes on the applied price): Esc leaves it.
+        JourneyWindow::waitFor([&] { return !dialog->isVisible() || QApplication::activeModalWidget() == dialog; });
+        if (dialog->isVisible())
+            keys.press(Qt::Key_Escape);
+    });
+    keys.press(Qt::Key_Return);
+    QVERIFY(JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0 && !QApplication::activeModalWidget(); }));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+    if (typesAPackage) {
+        // The question named the price before it was asked, and the stock's cost is 0.010 per gram on disk.
+        const QString asked = journey.boxTexts().join(QLatin1Char('\n'));
+        QVERIFY2(asked.contains(QLatin1String("10.00/kg")), qPrintable(asked));
+        journey.restart();
+        const QList<InventoryItem> items = journey.session()->inventoryItems();
+        const auto item = std::find_if(items.cbegin(), items.cend(),
+                                       [&](const InventoryItem &i) { return i.ingredientId == ingredientId; });
+        QVERIFY(item != items.cend());
+        QVERIFY2(std::abs(item->costPerUnit - 0.010) < 1e-12, qPrintable(QString::number(item->costPerUnit)));
+    } else {
+        QCOMPARE(followedBy, QStringLiteral("Lot details"));
+        QVERIFY2(stayedOpen, "the lot manager closed on Enter");
+    }
 }
 
 void TestJourneyKeyboardOnly::batchCommitByKeys()
