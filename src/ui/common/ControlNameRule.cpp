@@ -1,10 +1,10 @@
 #include "ui/common/ControlNameRule.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QAction>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAction>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
