@@ -580,6 +580,13 @@ signals:
     void supplierPriceStoreChanged();
     void batchHistoryChanged();
     void productionLogChanged();
+    /**
+     * A commit is taking the batch history and the production log to append to them
+     * (`takeProductionStores`); `batchHistoryChanged` and `productionLogChanged` follow
+     * once it has given them back. A holder of a copy lets it go here: a list still
+     * shared when the commit appends is copied whole, every record of years of batches.
+     */
+    void productionStoresAboutToChange();
 
     /** A start-up step is about to run (also heard by `loadAll`'s report). */
     void loadStepStarted(AppSession::LoadStage stage, const QString &text, int progress);

@@ -233,9 +233,12 @@ void AppSession::abandonBatchCommit()
 std::pair<QList<BatchRecord>, QList<ProductionRecord>> AppSession::takeProductionStores()
 {
     ensureProductionStoresLoaded();
+    // The views of the lists let their copies go first: a share left anywhere would make the
+    // commit's append copy the records all the same.
+    emit productionStoresAboutToChange();
     // Moved out, not copied: the commit's append would otherwise copy years of records while
-    // these lists still shared them. `storeBatchCommit` puts them back at once, with no signal
-    // or write in between.
+    // these lists still shared them. `storeBatchCommit` puts them back at once, with no other
+    // signal or write in between.
     return {std::exchange(m_batchHistory, {}), std::exchange(m_productionRecords, {})};
 }
 

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -65,9 +66,20 @@ BatchesWorkbench::BatchesWorkbench(AppSession *session, BatchInventory *inventor
     // The history's first showing needs the weighed masses of the whole log: made once the log is read.
     connect(m_session, &AppSession::productionStoresRead, this, &BatchesWorkbench::prepareWeighedMasses);
     // Those of a log since changed are of no use, and their copy would keep the old log alive.
+    // The commit's own change is the first after `productionStoresAboutToChange`: its runs are
+    // taken in now if the history did not ask first, and any later change is read whole.
     connect(m_session, &AppSession::productionLogChanged, this, [this] {
         m_weighedAhead.waitForFinished();
         m_weighedAhead = {};
+        weighAppendedRuns(m_session->productionRecords());
+    });
+    // A commit is about to append its run to the log: a copy held here would make it copy
+    // every run. The masses of the runs before it are kept; only the appended ones are read.
+    connect(m_session, &AppSession::productionStoresAboutToChange, this, [this] {
+        const QList<ProductionRecord> &log = m_session->productionRecords();
+        adoptWeighedAhead(log);
+        m_weighedAppendedFrom = weighedMadeFrom(log) ? log.size() : -1;
+        m_weighedFrom = {};
     });
     if (m_session->productionStoresLoaded())
         prepareWeighedMasses();
@@ -317,21 +329,44 @@ const QList<BatchRecord> &BatchesWorkbench::history() const
     return m_session->batchHistory();
 }
 
+bool BatchesWorkbench::weighedMadeFrom(const QList<ProductionRecord> &log) const
+{
+    return m_weighedFrom.isSharedWith(log) && m_weighedFrom.size() == log.size();
+}
+
+void BatchesWorkbench::adoptWeighedAhead(const QList<ProductionRecord> &log) const
+{
+    if (weighedMadeFrom(log) || !m_weighedAhead.isValid())
+        return;
+    WeighedMasses ahead = m_weighedAhead.result();
+    m_weighedAhead = {};
+    if (ahead.from.isSharedWith(log) && ahead.from.size() == log.size()) {
+        m_weighedFrom = std::move(ahead.from);
+        m_weighedKg = std::move(ahead.kg);
+    }
+}
+
+void BatchesWorkbench::weighAppendedRuns(const QList<ProductionRecord> &log) const
+{
+    const qsizetype from = std::exchange(m_weighedAppendedFrom, -1);
+    if (from < 0 || from > log.size())
+        return;
+    // The runs before `from` are those the masses were made from (a commit only appends), and a
+    // later run of a batch weighs over an earlier one, as in `weighedFinishedKgByBatch`.
+    for (qsizetype i = from; i < log.size(); ++i) {
+        const ProductionOutcome outcome = productionOutcome(log.at(i));
+        if (outcome.finishedMeasured)
+            m_weighedKg.insert(log.at(i).batchId, outcome.finishedKg);
+    }
+    m_weighedFrom = log;
+}
+
 BatchHistoryView::Table BatchesWorkbench::historyTable() const
 {
     const QList<ProductionRecord> &log = m_session->productionRecords();
-    const auto madeFrom = [&log](const QList<ProductionRecord> &from) {
-        return from.isSharedWith(log) && from.size() == log.size();
-    };
-    if (!madeFrom(m_weighedFrom) && m_weighedAhead.isValid()) {
-        WeighedMasses ahead = m_weighedAhead.result();
-        m_weighedAhead = {};
-        if (madeFrom(ahead.from)) {
-            m_weighedFrom = std::move(ahead.from);
-            m_weighedKg = std::move(ahead.kg);
-        }
-    }
-    if (!madeFrom(m_weighedFrom)) {
+    weighAppendedRuns(log);
+    adoptWeighedAhead(log);
+    if (!weighedMadeFrom(log)) {
         m_weighedKg = weighedFinishedKgByBatch(log);
         m_weighedFrom = log;
     }

@@ -283,7 +283,18 @@ private:
         QHash<QString, double> kg;
     };
     mutable QFuture<WeighedMasses> m_weighedAhead;
+    /**
+     * While a commit appends to the log (`AppSession::productionStoresAboutToChange`): the
+     * length of the log `m_weighedKg` was made from, whose copy was let go; -1 otherwise.
+     */
+    mutable qsizetype m_weighedAppendedFrom = -1;
     void prepareWeighedMasses();
+    /** Whether `m_weighedKg` is of `log` as it is now. */
+    bool weighedMadeFrom(const QList<ProductionRecord> &log) const;
+    /** Takes the masses made on the pool thread when they are of `log` and the kept ones are not. */
+    void adoptWeighedAhead(const QList<ProductionRecord> &log) const;
+    /** After a commit's append: the masses of the runs it appended to `log` added to those kept. */
+    void weighAppendedRuns(const QList<ProductionRecord> &log) const;
     /** Family `familyIndex` of "My Recipes"; null without a source or out of range. */
     const RecipeFamily *myFamily(int familyIndex) const;
     /** Version `versionIndex` of that family; null when either is out of range. */

@@ -63,6 +63,7 @@ private slots:
     void commitAndDeletionGoThroughTheHistory();
     void committedBatchNamesLinesAsThePlanDid();
     void aWeighingSavedInTheLogReachesTheHistory();
+    void theNextCommitKeepsTheWeighingAndTakesTheListsUnshared();
     void theSheetOfABatchNamesItsMasses_data();
     void theSheetOfABatchNamesItsMasses();
     void aBatchLocksWhatNoLockKeeps_data();
@@ -583,6 +584,45 @@ void TestBatchesWorkbench::aWeighingSavedInTheLogReachesTheHistory()
     QVERIFY2(saved.ok, qPrintable(saved.message));
     QCOMPARE(m_session->productionRecords().size(), 1);
     QCOMPARE(batches.historyTable().cell(0, finished), QStringLiteral("0.95 (weighed)"));
+}
+
+void TestBatchesWorkbench::theNextCommitKeepsTheWeighingAndTakesTheListsUnshared()
+{
+    BatchesWorkbench batches(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
+    ProductionWorkbench log(m_session.get(), &m_inventory);
+    stockAndVersion(5000, 700);
+    BatchCommitRequest form = validForm();
+    form.lotId = batches.nextLotId();
+    const BatchCommitResult first = batches.commitBatch(form, {});
+    QCOMPARE(first.outcome, BatchCommitOutcome::Committed);
+    ProductionProcessObservations observations = m_session->productionRecords().constFirst().processObservations;
+    observations.setFinishedMassKg(makeObservationValue(0.95, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0));
+    QVERIFY(log.saveObservations(first.batchId, observations, true).ok);
+    // Both pages have read the lists, as they do when shown: their views share the session's.
+    const int finished = int(BatchHistoryView::headers().indexOf(QStringLiteral("Yield (kg)")));
+    QCOMPARE(batches.historyTable().cell(0, finished), QStringLiteral("0.95 (weighed)"));
+    QCOMPARE(log.table().rowCount(), 1);
+
+    // Heard after the views: what still shares the lists when the commit takes them makes its
+    // append copy every record.
+    bool historyUnshared = false;
+    bool logUnshared = false;
+    connect(m_session.get(), &AppSession::productionStoresAboutToChange, this, [&] {
+        historyUnshared = m_session->batchHistory().isDetached();
+        logUnshared = m_session->productionRecords().isDetached();
+    });
+    form.lotId = batches.nextLotId();
+    const BatchCommitResult second = batches.commitBatch(form, {});
+    QCOMPARE(second.outcome, BatchCommitOutcome::Committed);
+    QVERIFY(historyUnshared);
+    QVERIFY(logUnshared);
+    // Newest first: the new batch at its estimate, the weighed one as it was weighed.
+    const BatchHistoryView::Table table = batches.historyTable();
+    QCOMPARE(table.rowCount(), 2);
+    QCOMPARE(table.batch(0).batchId, second.batchId);
+    QCOMPARE(table.cell(0, finished), QStringLiteral("1.12 (estimated)"));
+    QCOMPARE(table.cell(1, finished), QStringLiteral("0.95 (weighed)"));
+    QCOMPARE(log.table().rowCount(), 2);
 }
 
 void TestBatchesWorkbench::aBatchLocksWhatNoLockKeeps_data()
