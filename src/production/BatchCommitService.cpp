@@ -99,18 +99,23 @@ BatchCommitService::BatchCommitService(BatchInventory &inventory, ProductionStor
 
 QString BatchCommitService::uniqueBatchId(const QDateTime &nowUtc) const
 {
-    QSet<QString> taken;
-    for (const BatchRecord &batch : m_store.batchHistory())
-        taken.insert(batch.batchId);
-    // A deleted batch's run stays in the log under its id: a new batch given that id
-    // would make the log read as damaged at the next start.
-    for (const ProductionRecord &run : m_store.productionRecords())
-        taken.insert(run.batchId);
+    // A pass over the ids for each id tried, not a set of them all: a commit tries one id, two
+    // in the same second, and hashing the ids of ten years' 40,000 batches and runs took the
+    // window's thread 15 ms at every commit.
+    const QList<BatchRecord> &history = m_store.batchHistory();
+    const QList<ProductionRecord> &runs = m_store.productionRecords();
+    const auto taken = [&](const QString &id) {
+        // A deleted batch's run stays in the log under its id: a new batch given that id
+        // would make the log read as damaged at the next start.
+        return std::any_of(history.cbegin(), history.cend(), [&id](const BatchRecord &batch) { return batch.batchId == id; })
+               || std::any_of(runs.cbegin(), runs.cend(), [&id](const ProductionRecord &run) { return run.batchId == id; })
+               || m_inventory.hasActiveBatchCommit(id);
+    };
     // Two commits in one second must not share an id: the second would be
     // taken for a repeat of the first and deduct nothing.
     qint64 seconds = nowUtc.toSecsSinceEpoch();
     QString id = QStringLiteral("B%1").arg(seconds);
-    while (taken.contains(id) || m_inventory.hasActiveBatchCommit(id))
+    while (taken(id))
         id = QStringLiteral("B%1").arg(++seconds);
     return id;
 }
