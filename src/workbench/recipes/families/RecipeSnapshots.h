@@ -84,7 +84,8 @@ private:
     const AppSession *m_session = nullptr;
     const AppSettings &m_settings;
     const QList<InventoryIngredientRow> &m_rows;
-    /** Memoises lines that found no row, so the const readers write to it. */
+    /** Memoises lines that found no row, so the const readers write to it; made when first needed. */
     mutable InventoryRowLookup m_lookup;
+    mutable bool m_lookupBuilt = false;
     RecipeSnapshotBatch m_batch;
 };
