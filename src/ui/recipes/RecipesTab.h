@@ -31,6 +31,7 @@
 #include <optional>
 
 class QSplitter;
+class QTableWidgetItem;
 class RecipeAnalysisBodyScroll;
 class RecipeCharacterCache;
 class RecipeEffectColumn;
@@ -103,6 +104,13 @@ public:
     // Recipe list and editor loading (RecipesTabLoading.cpp)
     /** Rebuilds the list, picking `preferredRow` (clamped), else the picked family's row, else row 0; loads nothing. */
     void refreshRecipeList(std::optional<int> preferredRow = std::nullopt);
+    /**
+     * Draws the row of family `familyIndex` of the shown workspace again, the others as they
+     * stand; the whole list when the family has no row or the rows no longer match the families.
+     */
+    void refreshRecipeListRow(int familyIndex);
+    /** The list's item of `family` shown at `version`: its name, lock and inventory marks. */
+    QTableWidgetItem *makeRecipeListItem(const RecipeFamily &family, const RecipeVersion &version) const;
     /**
      * Loads the picked family and version (else the active one) into the panes.
      * With `deferAnalysis` the display refresh follows on the next event-loop
@@ -317,6 +325,8 @@ private:
     void showChangedVersion(const RecipeVersionAddress &address);
     /** A version at `address` was locked or unlocked (`fields` as told): the list, and the editor when it shows it. */
     void followLock(const RecipeVersionAddress &address, RecipeVersionFields fields);
+    /** The list shows the lock of a version of family `familyIndex`: drawn whole on screen, else its row (`recipeListMarksStale`). */
+    void followLockInList(int familyIndex);
     /** The family at `removed` went: the list keeps its row, the family that takes it is loaded. */
     void showFamilyLeft(const RecipeVersionAddress &removed);
     /** The session's families of `workspace` changed by another hand: shown, its list and recipe load again. */
@@ -350,6 +360,13 @@ private:
     /** Which family stands at which row of the list. */
     RecipeFamilyRows familyRows;
     bool startupHydrationInProgress = false;
+    /**
+     * The rows' inventory marks may be out of date: a batch commit drew on the stock while the
+     * list was hidden and only its family's row was drawn again. The list is drawn whole at its show.
+     */
+    bool recipeListMarksStale = false;
+    /** Shown once and hidden now: what the stock changes is drawn at the next show, not at once. */
+    bool drawsAtShow() const { return firstShowDone && !isVisible(); }
     bool postStartupRefreshRunning = false;
     /** The session's start-up load has ended: the refreshes it skipped, the picker's fill and the display, run now. */
     void followSessionLoaded();

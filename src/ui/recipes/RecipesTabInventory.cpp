@@ -41,7 +41,12 @@ void RecipesTab::followInventoryRows()
     if (startupHydrationInProgress)
         return;
 
-    ingredientPicker->filter(QString());
+    // Hidden, the picker is filled at the tab's show: its 500 rows' search texts took a batch
+    // commit's draw on the stock ≈30 ms of the window's thread, for a table nobody sees.
+    if (drawsAtShow())
+        ingredientPicker->fillAtShow();
+    else
+        ingredientPicker->filter(QString());
 
     bool linesChanged = false;
     if (m_selection.workspace() == RecipeWorkspace::MyRecipes && !m_selection.inspectingHistoricalVersion()) {

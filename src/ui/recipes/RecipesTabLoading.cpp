@@ -97,29 +97,11 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
             const RecipeVersion *version = firstActiveVersion(family);
             if (!familyRows.listed(family, m_selection.workspace()) || !version)
                 continue;
-            auto *item = new QTableWidgetItem;
-            const QString name = RecipeWorkbench::shownName(*version);
-            if (lab) {
-                item->setText(name);
-            } else {
-                // The marks are symbols, not words: they stay untranslated. The lock is an icon, since
-                // no font of a stock Linux desktop has the lock emoji.
-                QString text = version->isLocked ? name : QStringLiteral("✏ %1").arg(name);
-                if (version->isLocked)
-                    item->setIcon(RecipesTabWidgetParts::lockMark(navigation->recipeList()));
-                const Recipe recipe = Recipe::fromVersion(*version, family.type);
-                QString reason;
-                if (m_workbench->inventoryLink().evaluate(recipe, &reason)) {
-                    text.prepend(QStringLiteral("⚠️ "));
-                    item->setForeground(kStaleRecipeGrey);
-                    item->setToolTip(plainToolTip(reason));
-                }
-                item->setText(text);
-            }
             const int row = navigation->recipeList()->rowCount();
             navigation->recipeList()->insertRow(row);
-            navigation->recipeList()->setItem(row, 0, item);
+            navigation->recipeList()->setItem(row, 0, makeRecipeListItem(family, *version));
         }
+        recipeListMarksStale = false;
 
         const int rows = navigation->recipeList()->rowCount();
         if (rows == 0)
@@ -134,6 +116,48 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
 
     navigation->showListEmptyState(lab, navigation->recipeList()->rowCount() == 0);
     editor->showRecipeEmptyState(m_selection.version(), navigation->recipeList()->rowCount() > 0);
+}
+
+QTableWidgetItem *RecipesTab::makeRecipeListItem(const RecipeFamily &family, const RecipeVersion &version) const
+{
+    auto *item = new QTableWidgetItem;
+    const QString name = RecipeWorkbench::shownName(version);
+    if (m_selection.workspace() == RecipeWorkspace::RecipeLab) {
+        item->setText(name);
+        return item;
+    }
+    // The marks are symbols, not words: they stay untranslated. The lock is an icon, since
+    // no font of a stock Linux desktop has the lock emoji.
+    QString text = version.isLocked ? name : QStringLiteral("✏ %1").arg(name);
+    if (version.isLocked)
+        item->setIcon(RecipesTabWidgetParts::lockMark(navigation->recipeList()));
+    const Recipe recipe = Recipe::fromVersion(version, family.type);
+    QString reason;
+    if (m_workbench->inventoryLink().evaluate(recipe, &reason)) {
+        text.prepend(QStringLiteral("⚠️ "));
+        item->setForeground(kStaleRecipeGrey);
+        item->setToolTip(plainToolTip(reason));
+    }
+    item->setText(text);
+    return item;
+}
+
+void RecipesTab::refreshRecipeListRow(int familyIndex)
+{
+    QTableWidget *list = navigation->recipeList();
+    if (!list)
+        return;
+    const QList<RecipeFamily> &families = m_selection.families();
+    const RecipeWorkspace workspace = m_selection.workspace();
+    const int row = familyRows.rowOf(workspace, familyIndex);
+    // A family that gained or lost its row, or a list drawn from other families, is drawn whole.
+    if (row < 0 || row >= list->rowCount() || familyRows.rowsBefore(workspace, int(families.size())) != list->rowCount()) {
+        refreshRecipeList(std::nullopt);
+        return;
+    }
+    const RecipeFamily &family = families.at(familyIndex);
+    const QSignalBlocker blocker(list);
+    list->setItem(row, 0, makeRecipeListItem(family, *firstActiveVersion(family)));
 }
 
 // ---------------------------------------------------------------------------

@@ -126,14 +126,28 @@ void RecipesTab::followLock(const RecipeVersionAddress &address, RecipeVersionFi
     }
     // A batch commit locked a version of another family: its row marks it, the recipe open stays.
     if (address.family != m_selection.familyIndex()) {
+        followLockInList(address.family);
+        return;
+    }
+    // The user locked or unlocked the version shown, or a batch commit locked it: the list
+    // marks it, the controls follow it, and the editor loads the version again.
+    followLockInList(address.family);
+    updateLockState();
+    loadRecipeToEditor(true);
+}
+
+void RecipesTab::followLockInList(int familyIndex)
+{
+    // On screen the list is drawn whole: a commit's draw on the stock may have changed any
+    // row's inventory mark. Hidden, only the locked family's row is drawn now, and the rest
+    // at the tab's show: every row's stock link is ≈40 ms of ten years' recipes, in the
+    // same turn as the commit that locked it.
+    if (!drawsAtShow()) {
         refreshRecipeList(std::nullopt);
         return;
     }
-    // The user locked or unlocked the version shown: the list marks it, the controls follow
-    // it, and the editor loads the version again.
-    refreshRecipeList(std::nullopt);
-    updateLockState();
-    loadRecipeToEditor(true);
+    refreshRecipeListRow(familyIndex);
+    recipeListMarksStale = true;
 }
 
 void RecipesTab::showFamilyLeft(const RecipeVersionAddress &removed)

@@ -123,6 +123,11 @@ void RecipesTab::showEvent(QShowEvent *event)
     // Another tab may have accepted the shown version's inventory changes meanwhile (the batch
     // commit's refusal does): the button says what holds now.
     stockActions->refreshAcceptButton();
+    // A batch commit drew on the stock while the tab was hidden: every row's mark is read again.
+    if (recipeListMarksStale)
+        refreshRecipeList(std::nullopt);
+    if (ingredientPicker->fillPending())
+        ingredientPicker->filter(QString());
     if (!firstShowDone) {
         firstShowDone = true;
         analysisScroll->scheduleReset(true);

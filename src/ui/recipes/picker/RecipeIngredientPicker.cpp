@@ -168,6 +168,7 @@ void RecipeIngredientPicker::searchAgain()
 
 void RecipeIngredientPicker::filter(RecipeWorkspace workspace, const QString &query)
 {
+    m_fillPending = false;
     const int catalogCount = m_workbench->catalog() ? int(m_workbench->catalog()->size()) : 0;
     const int inventoryCount = int(m_workbench->inventoryRows().size());
     const int mode = int(workspace);

@@ -85,6 +85,13 @@ public:
     /** `filter` again with the filter bar's search text (none without a bar). */
     void searchAgain();
     /**
+     * Leaves the table as it is until the tab shows it, which then fills it without a query
+     * (`fillPending`); any search before that fills it and ends the wait.
+     */
+    void fillAtShow() { m_fillPending = true; }
+    /** Whether the table waits for the show's fill (`fillAtShow`). */
+    bool fillPending() const { return m_fillPending; }
+    /**
      * Shows the empty-result text (naming the view) while the table has no rows,
      * and the partial-match note while its best match's name misses a word of the search.
      */
@@ -156,6 +163,7 @@ private:
     QStringList m_unstockedUnits;
     /** The last My Recipes fill found no stock at all, whatever the query. */
     bool m_noStock = false;
+    bool m_fillPending = false;
 
     IngredientFilterCriteria m_criteria;
     PickerFilterState m_myRecipesState;

@@ -137,6 +137,7 @@ private slots:
     void commitSaysWhatItLocked();
     void lockAfterTheBatchRepricedItsLots();
     void aLockedVersionShowsItsLockAsAPicture();
+    void aTabLeftForTheBatchShowsTheLockAndTheStockOnReturn();
     void amountsTypedAfterABatchAreKept_data();
     void amountsTypedAfterABatchAreKept();
     void batchesOpenOnTheLastPlannedRecipeAndVersion();
@@ -359,6 +360,137 @@ void TestJourneyProductionLock::aLockedVersionShowsItsLockAsAPicture()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     checkHistory(&problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+/*
+ * The producer has every recipe priced against the stock, looks at the recipes
+ * and goes to the batches. The batch draws the dearer of two fish meal lots,
+ * which reprices what is left; then the producer runs one ingredient out in the
+ * inventory. Back on the recipes, the list marks every recipe made with fish
+ * meal as priced before the change and leaves the others as they were, and the
+ * ingredient picker no longer offers what is out of stock.
+ */
+void TestJourneyProductionLock::aTabLeftForTheBatchShowsTheLockAndTheStockOnReturn()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start(1280, 800));
+    const Recipe showcase = showcaseEliteBalancedFishmeal();
+    const QString name = QStringLiteral("Elite Balanced Fishmeal");
+    QString failure;
+    QVERIFY2(stockForRecipe(journey, showcase, 2.0, QStringLiteral("lt94_fishmeal"),
+                            [](InventoryLotManagerDialog *lots) {
+                                lots->createLotFrom(receivedLot(lots, 2500, 0.0115, QStringLiteral("F-7731"),
+                                                                QStringLiteral("Mill"), 150));
+                                lots->createLotFrom(receivedLot(lots, 1000, 0.013, QStringLiteral("F-7690"),
+                                                                QStringLiteral("Mill"), 60));
+                            },
+                            &failure),
+             qPrintable(failure));
+    AppSession *session = journey.session();
+    QList<RecipeFamily> families = session->myRecipeFamilies();
+    // A recipe of the producer's own made of the same stock: the batch's repricing concerns it too.
+    const RecipeFamily *showcaseFamily = familyNamed(*session, name);
+    QVERIFY(showcaseFamily);
+    RecipeFamily own = *showcaseFamily;
+    own.familyName = QStringLiteral("Spring fish mix");
+    own.recipeId.clear();
+    for (RecipeVersion &version : own.versions) {
+        version.name = own.familyName;
+        version.versionNote = QStringLiteral("My own");
+        version.versionId.clear();
+    }
+    families.append(own);
+    for (RecipeFamily &family : families) {
+        for (RecipeVersion &version : family.versions) {
+            version.costLines.clear();
+            for (const InventoryItem &item : session->inventoryItems())
+                version.costLines.append({item.ingredientIndex, item.costPerUnit, QString()});
+        }
+    }
+    session->setRecipeFamilies(families);
+    journey.restart(1280, 800);
+    session = journey.session();
+    const int fishmeal = catalogIndexOf(*session, QStringLiteral("lt94_fishmeal"));
+    // What each row shows before, and whether its recipe is made with fish meal.
+    QWidget *tab = journey.openTab(MainWindow::RecipesTab);
+    QTableWidget *list = JourneyRecipes::recipeListOf(tab, session->myRecipeFamilies().size());
+    QVERIFY(list && list->rowCount() >= 2);
+    QStringList before;
+    QList<bool> withFishmeal;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        before << list->item(row, 0)->text();
+        const RecipeFamily &family = session->myRecipeFamilies().at(RecipeFamilyRows(*journey.window()->recipesTab()->workbench()).familyIndexAt(RecipeWorkspace::MyRecipes, row));
+        const RecipeVersion &active = family.versions.at(family.activeFlagIndex());
+        withFishmeal << std::any_of(active.items.cbegin(), active.items.cend(),
+                                    [fishmeal](const RecipeLine &line) { return line.ingredientIndex == fishmeal; });
+    }
+    // A recipe short of no ingredient carries no mark yet; one made with fish meal is to get it.
+    const QString mark = QStringLiteral("⚠️ ");
+    const auto toBeMarked = [&](int row) { return withFishmeal.at(row) && !before.at(row).startsWith(mark); };
+    int marked = 0;
+    for (int row = 0; row < before.size(); ++row)
+        marked += toBeMarked(row) ? 1 : 0;
+    QVERIFY2(marked > 1 && withFishmeal.contains(false), qPrintable(before.join(QStringLiteral(" | "))));
+    // The recipe left open is another one than the batch's.
+    int open = 0;
+    while (open < before.size() && (before.at(open).contains(name) || !toBeMarked(open)))
+        ++open;
+    QVERIFY(open < before.size());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(open, 0)).center());
+    QTRY_COMPARE(RecipeFamilyRows(*journey.window()->recipesTab()->workbench()).pickedRow(), open);
+    auto *picker = tab->findChild<QTableWidget *>(QStringLiteral("recipePickerTable"));
+    QVERIFY(picker);
+    const auto offered = [picker](const QString &ingredient) {
+        for (int row = 0; row < picker->rowCount(); ++row) {
+            if (picker->item(row, 0) && picker->item(row, 0)->text().contains(ingredient))
+                return true;
+        }
+        return false;
+    };
+    // An ingredient of the recipe kept without lots: the one typed out of stock below.
+    const auto spent = std::find_if(showcase.items.cbegin(), showcase.items.cend(), [](const RecipeLine &line) {
+        return line.ingredientId != QStringLiteral("lt94_fishmeal");
+    });
+    QVERIFY(spent != showcase.items.cend());
+    const int spentIndex = catalogIndexOf(*session, spent->ingredientId);
+    QString spentName;
+    for (const InventoryIngredientRow &row : session->inventoryRows()) {
+        if (row.ingredientIndex == spentIndex)
+            spentName = row.name;
+    }
+    QVERIFY2(!spentName.isEmpty() && offered(spentName), qPrintable(spentName));
+
+    const std::optional<RecipeVersionSnapshot> planned = planBatch(journey, name, 1.0, &failure);
+    QVERIFY2(planned, qPrintable(failure));
+    QVERIFY2(commitPlannedBatch(journey, true, &failure), qPrintable(failure));
+    QVERIFY2(JourneyWindow::waitFor([&] { return JourneyWindow::toastTexts().join(QLatin1Char(' ')).contains(QStringLiteral("is now locked")); }),
+             qPrintable(JourneyWindow::toastTexts().join(QStringLiteral(" | "))));
+    // The produced recipe's row is drawn with the lock, while the list is out of sight: it goes on
+    // from its editable copy, priced as the plan found the stock.
+    int produced = 0;
+    while (produced < before.size() && !before.at(produced).contains(name))
+        ++produced;
+    QVERIFY(produced < before.size() && toBeMarked(produced));
+    QCOMPARE(list->item(produced, 0)->text(), mark + before.at(produced));
+    journey.openTab(MainWindow::RecipesTab);
+    list = JourneyRecipes::recipeListOf(tab, session->myRecipeFamilies().size());
+    QVERIFY(list);
+    QCOMPARE(list->rowCount(), before.size());
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const QString text = list->item(row, 0)->text();
+        if (toBeMarked(row))
+            QCOMPARE(text, mark + before.at(row));
+        else
+            QCOMPARE(text, before.at(row));
+    }
+
+    journey.openTab(MainWindow::InventoryTab);
+    QVERIFY(JourneyWindow::typeIntoCell(journey.window()->inventoryTab()->table(), rowOf(*session, spentIndex),
+                                        int(InventoryColumn::Quantity), QStringLiteral("0")));
+    QVERIFY(JourneyWindow::waitFor([&] { return session->inventoryItems().at(rowOf(*session, spentIndex)).quantity == 0.0; }));
+    journey.openTab(MainWindow::RecipesTab);
+    QVERIFY2(!offered(spentName), qPrintable(spentName));
 }
 
 void TestJourneyProductionLock::amountsTypedAfterABatchAreKept_data()
