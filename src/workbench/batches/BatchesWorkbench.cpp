@@ -80,6 +80,9 @@ BatchesWorkbench::BatchesWorkbench(AppSession *session, BatchInventory *inventor
         adoptWeighedAhead(log);
         m_weighedAppendedFrom = weighedMadeFrom(log) ? log.size() : -1;
         m_weighedFrom = {};
+        // Masses made ahead again after the kept ones (a read told late) hold the log as well.
+        m_weighedAhead.waitForFinished();
+        m_weighedAhead = {};
     });
     if (m_session->productionStoresLoaded())
         prepareWeighedMasses();

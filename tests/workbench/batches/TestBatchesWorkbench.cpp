@@ -602,6 +602,9 @@ void TestBatchesWorkbench::theNextCommitKeepsTheWeighingAndTakesTheListsUnshared
     const int finished = int(BatchHistoryView::headers().indexOf(QStringLiteral("Yield (kg)")));
     QCOMPARE(batches.historyTable().cell(0, finished), QStringLiteral("0.95 (weighed)"));
     QCOMPARE(log.table().rowCount(), 1);
+    // The stores' read told after the history was shown, as a read on the pool thread at the
+    // start is: the masses made ahead from it share the log too.
+    emit m_session->productionStoresRead();
 
     // Heard after the views: what still shares the lists when the commit takes them makes its
     // append copy every record.
