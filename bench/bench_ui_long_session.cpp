@@ -513,6 +513,7 @@ int main(int argc, char **argv)
     // resident figure is the one a user's session has.
     HeapRelease::keepLargeBlocksOutOfTheHeap();
     HeapRelease::shareArenasBetweenThreads();
+    HeapRelease::endIdlePoolThreadsSoon(*QThreadPool::globalInstance());
     // The window helper finds the built-in data files where the journeys' runner points it:
     // the folder installed beside this program.
     for (int i = 1; i < argc; ++i) {

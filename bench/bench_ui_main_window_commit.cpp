@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -216,6 +217,7 @@ int main(int argc, char **argv)
     // resident figures are the ones a user's session has.
     HeapRelease::keepLargeBlocksOutOfTheHeap();
     HeapRelease::shareArenasBetweenThreads();
+    HeapRelease::endIdlePoolThreadsSoon(*QThreadPool::globalInstance());
     if (!bench::takeScalesArgument(argc, argv, g_scales))
         return 2;
     return runWidgetBenchmarks(argc, argv, [] {

@@ -1,5 +1,7 @@
 #include "platform/HeapRelease.h"
 
+#include <QThreadPool>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -25,6 +27,11 @@ void shareArenasBetweenThreads()
 #if defined(__GLIBC__)
     mallopt(M_ARENA_MAX, kArenas);
 #endif
+}
+
+void endIdlePoolThreadsSoon(QThreadPool &pool)
+{
+    pool.setExpiryTimeout(int(kIdlePoolThreadLife.count()));
 }
 
 void releaseFreedPages()

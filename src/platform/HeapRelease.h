@@ -1,8 +1,12 @@
 #pragma once
 
+#include <chrono>
+
+class QThreadPool;
+
 /**
- * How the process gives freed heap memory back to the system. Both are no-ops where the C
- * library is not glibc.
+ * How the process gives freed heap memory back to the system. The malloc settings are
+ * no-ops where the C library is not glibc.
  */
 namespace HeapRelease {
 
@@ -23,6 +27,25 @@ void keepLargeBlocksOutOfTheHeap();
  * the second: the analyses are short and seldom allocate at the same moment.
  */
 void shareArenasBetweenThreads();
+
+/**
+ * How long a thread of the pool may wait for work before it ends. Longer than the gaps
+ * inside one piece of work (an optimizer's trials, an edit's analysis and then its advice
+ * follow each other within milliseconds), shorter than the time between two operations of
+ * a user working quickly.
+ */
+inline constexpr std::chrono::milliseconds kIdlePoolThreadLife{100};
+
+/**
+ * Call once at the start, with the pool the analyses and the optimizer run on. Its threads
+ * then end `kIdlePoolThreadLife` after their last job instead of Qt's 30 s. A live thread
+ * keeps its thread-local memos (catalog keys, evaluated lines) and glibc's cache of the
+ * blocks it freed; each holds its place in the heap, among the blocks the window allocates
+ * meanwhile, and a day of batches, previews and labels with the threads kept between them
+ * left that room resident, a few MB, where trimming finds no whole page to give back. A
+ * thread that ends frees all of it at once, while its neighbours are still free.
+ */
+void endIdlePoolThreadsSoon(QThreadPool &pool);
 
 /**
  * Gives the freed pages of every malloc arena back: glibc keeps pages freed in the middle

@@ -1,9 +1,11 @@
 #include "platform/HeapRelease.h"
 
+#include <QThreadPool>
 #include <QtTest>
 
 #include <cstdio>
 #include <cstdlib>
+#include <atomic>
 #include <cstring>
 #include <latch>
 #include <thread>
@@ -20,6 +22,7 @@ class TestHeapRelease : public QObject
 private slots:
     void largeBlockAfterALargerOneFreedHasPagesOfItsOwn();
     void threadsAllocatingTogetherShareTwoArenas();
+    void aPoolThreadEndsWithItsMemosSoonAfterItsLastJob();
 };
 
 namespace {
@@ -46,6 +49,17 @@ int arenaCount()
     return int(xml.count("<heap nr="));
 }
 #endif
+
+/** A thread-local memo that notes when its thread has ended and taken it along. */
+struct ThreadMemo
+{
+    std::atomic<bool> *ended = nullptr;
+    ~ThreadMemo()
+    {
+        if (ended)
+            ended->store(true);
+    }
+};
 
 } // namespace
 
@@ -100,6 +114,20 @@ void TestHeapRelease::threadsAllocatingTogetherShareTwoArenas()
 #else
     QSKIP("the arenas are glibc's");
 #endif
+}
+
+void TestHeapRelease::aPoolThreadEndsWithItsMemosSoonAfterItsLastJob()
+{
+    // Before the pool: a pool torn down after a failure still ends its thread and writes here.
+    std::atomic<bool> ended{false};
+    QThreadPool pool;
+    HeapRelease::endIdlePoolThreadsSoon(pool);
+    pool.start([&ended] {
+        thread_local ThreadMemo memo;
+        memo.ended = &ended;
+    });
+    // Qt keeps an idle thread 30 s: its memo would still be held after many times the life.
+    QTRY_VERIFY_WITH_TIMEOUT(ended.load(), int(20 * HeapRelease::kIdlePoolThreadLife.count()));
 }
 
 QTEST_GUILESS_MAIN(TestHeapRelease)

@@ -142,6 +142,7 @@ int runApplication(int argc, char *argv[])
     HeapRelease::keepLargeBlocksOutOfTheHeap();
     HeapRelease::shareArenasBetweenThreads();
     QApplication app(argc, argv);
+    HeapRelease::endIdlePoolThreadsSoon(*QThreadPool::globalInstance());
     // No spin box, combo box or slider anywhere changes under a wheel that scrolls past it.
     UnfocusedWheelGuard::install(app);
     fillFontDatabaseAhead();
