@@ -40,10 +40,10 @@ inline constexpr std::chrono::milliseconds kIdlePoolThreadLife{100};
  * Call once at the start, with the pool the analyses and the optimizer run on. Its threads
  * then end `kIdlePoolThreadLife` after their last job instead of Qt's 30 s. A live thread
  * keeps its thread-local memos (catalog keys, evaluated lines) and glibc's cache of the
- * blocks it freed; each holds its place in the heap, among the blocks the window allocates
+ * blocks it freed; each holds its place in the heap among the blocks the window allocates
  * meanwhile, and a day of batches, previews and labels with the threads kept between them
- * left that room resident, a few MB, where trimming finds no whole page to give back. A
- * thread that ends frees all of it at once, while its neighbours are still free.
+ * left about 2 MB more resident in holes where trimming finds no whole page to give back.
+ * A thread that ends frees them with it.
  */
 void endIdlePoolThreadsSoon(QThreadPool &pool);
 
