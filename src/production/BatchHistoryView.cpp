@@ -144,12 +144,10 @@ bool isVisible(const Table &table, int row, const QString &needle, Range range, 
     }
     if (range == Range::AllTime)
         return true;
-    const QString time = table.cell(row, 5);
-    if (time.isEmpty() || time == QLatin1String("-"))
-        return false;
-    const QDateTime stamp = QDateTime::fromString(time, batchTimeFormat());
+    // The stored time, not the cell: the shown text is the language's, which no format reads back.
+    const QDateTime stamp = batchTime(table.batch(row)).toLocalTime();
     if (!stamp.isValid())
-        return true;
+        return false;
     const qint64 midnights = stamp.date().daysTo(nowLocal.date());
     switch (range) {
     case Range::Today:

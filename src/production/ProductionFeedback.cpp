@@ -1,5 +1,6 @@
 #include "production/ProductionFeedback.h"
 
+#include "core/DisplayDate.h"
 #include "core/production/ProductionRecord.h"
 #include "production/ProductionObservationCodes.h"
 
@@ -45,7 +46,7 @@ QStringList productionFeedbackStatusLines(const ProductionProcessObservations &o
     coded(StatusText::tr("Shelf"), o.shelfOutcomeId, parseShelfOutcome, shelfOutcomeText);
     if (o.shelfFailureObservedAt.isValid())
         lines << StatusText::tr("Shelf failure observed: %1")
-                     .arg(o.shelfFailureObservedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+                     .arg(displayDateTime(o.shelfFailureObservedAt));
     return lines;
 }
 

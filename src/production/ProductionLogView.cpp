@@ -1,4 +1,5 @@
 #include "production/ProductionLogView.h"
+#include "core/DisplayDate.h"
 #include "core/DisplayNumber.h"
 #include "analysis/eggs/EggPreparationSummary.h"
 #include "analysis/hookbait/HookbaitPerformanceSnapshot.h"
@@ -28,7 +29,7 @@ struct Text
 
 QString producedText(const QDateTime &utc)
 {
-    return utc.isValid() ? utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QStringLiteral("-");
+    return utc.isValid() ? displayDateTime(utc) : QStringLiteral("-");
 }
 
 BatchRecord standIn(const ProductionRecord &r)

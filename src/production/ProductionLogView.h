@@ -52,9 +52,9 @@ public:
     QString cell(int row, int column) const;
     /**
      * The Produced At column's sort key at `row`: the minute since the epoch of the
-     * time it shows, the lowest number without a time. It orders as the text does
-     * (the one local offset aside) and needs no local time, which costs a look at the
-     * system's zone every time.
+     * time it shows, the lowest number without a time. It orders by the stored time,
+     * as the shown text does not where the language writes the day first, and needs
+     * no local time, which costs a look at the system's zone every time.
      */
     qint64 producedMinute(int row) const;
     /** The Feedback column's sort key at `row` (see `Row::feedbackStatus`). */

@@ -124,7 +124,7 @@ void TestBatchCommitAgreement::textNamesTheBatchAsTheListDoes()
     // The recipe and time cells of the batch's row in the Batches tab, then its id.
     const BatchHistoryView::Table list({batch}, AppSettings(), {}, nullptr);
     const QString name = QStringLiteral("%1, %2 (B1)").arg(list.cell(0, 0), list.cell(0, 5));
-    QCOMPARE(list.cell(0, 5), committed.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    QCOMPARE(list.cell(0, 5), QLocale().toString(committed.toLocalTime(), QLocale::ShortFormat));
     for (const BatchCommitDisagreement &disagreement : found) {
         const QString text = batchCommitDisagreementText(disagreement);
         QVERIFY2(text.contains(name), qPrintable(text + QStringLiteral("\nwithout: ") + name));

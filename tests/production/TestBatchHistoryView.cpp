@@ -50,7 +50,7 @@ void TestBatchHistoryView::newestFirstWithIndices()
     QCOMPARE(table.row(0).cells.at(0), QStringLiteral("New (v2)"));
     QCOMPARE(table.row(2).historyIndex, 0);
     QCOMPARE(table.batch(2).batchId, QStringLiteral("B-Old"));
-    QCOMPARE(table.row(2).cells.at(5), QStringLiteral("2025-03-01 10:00"));
+    QCOMPARE(table.row(2).cells.at(5), QStringLiteral("1 Mar 2025 10:00:00"));
     QCOMPARE(table.row(0).cells.size(), BatchHistoryView::headers().size());
     QCOMPARE(table.row(0).toolTip, QStringLiteral("Batch ID: B-New\nProduced by: "));
     QCOMPARE(table.cell(0, int(BatchHistoryView::headers().size())), QString());
@@ -161,11 +161,15 @@ void TestBatchHistoryView::filter_data()
     QTest::addColumn<QString>("needle");
     QTest::addColumn<int>("range");
     QTest::addColumn<QStringList>("visible");
-    QTest::addRow("lock sign") << "🔒" << 0 << QStringList{"B-Locked"};
-    QTest::addRow("MIX") << "MIX" << 0 << QStringList{"B-Spring mix"};
-    QTest::addRow("last 7 days") << "" << 2 << QStringList{"B-Seven", "B-Spring mix", "B-Locked"};
-    QTest::addRow("today") << "" << 1 << QStringList{"B-Spring mix", "B-Locked"};
-    QTest::addRow("last 30 days") << "" << 3 << QStringList{"B-Eight", "B-Seven", "B-Spring mix", "B-Locked"};
+    QTest::addColumn<QString>("language");
+    QTest::addRow("lock sign") << "🔒" << 0 << QStringList{"B-Locked"} << "C";
+    QTest::addRow("MIX") << "MIX" << 0 << QStringList{"B-Spring mix"} << "C";
+    QTest::addRow("last 7 days") << "" << 2 << QStringList{"B-Seven", "B-Spring mix", "B-Locked"} << "C";
+    QTest::addRow("today") << "" << 1 << QStringList{"B-Spring mix", "B-Locked"} << "C";
+    QTest::addRow("last 30 days") << "" << 3 << QStringList{"B-Eight", "B-Seven", "B-Spring mix", "B-Locked"} << "C";
+    // The time cell in the language's form ("10.03.25 08:00") is for the eye; the range reads the stored time.
+    QTest::addRow("today in German") << "" << 1 << QStringList{"B-Spring mix", "B-Locked"} << "de";
+    QTest::addRow("last 7 days in German") << "" << 2 << QStringList{"B-Seven", "B-Spring mix", "B-Locked"} << "de";
 }
 
 void TestBatchHistoryView::filter()
@@ -173,6 +177,9 @@ void TestBatchHistoryView::filter()
     QFETCH(QString, needle);
     QFETCH(int, range);
     QFETCH(QStringList, visible);
+    QFETCH(QString, language);
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
     const QDateTime now(QDate(2025, 3, 10), QTime(9, 0));
     const QList<BatchRecord> history{batch("Undated", QDateTime()),
                                      batch("Eight", QDateTime(QDate(2025, 3, 2), QTime(23, 59))),

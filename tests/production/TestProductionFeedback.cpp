@@ -32,7 +32,7 @@ void TestProductionFeedback::feedbackLines()
     const QStringList lines = productionFeedbackStatusLines(o);
     QCOMPARE(lines.at(1), QStringLiteral("Release vs QVN: Unsupported value"));
     QCOMPARE(lines.last(),
-             QStringLiteral("Shelf failure observed: %1").arg(utc.toLocalTime().toString("yyyy-MM-dd HH:mm")));
+             QStringLiteral("Shelf failure observed: %1").arg(QLocale().toString(utc.toLocalTime(), QLocale::ShortFormat)));
 }
 
 void TestProductionFeedback::hoursInShortForm_data()

@@ -664,7 +664,7 @@ void TestJournaledChangeKill::commitKilledAtEveryStep()
                 // named as the Batches tab lists it: the recipe with its version, the time, then the id.
                 const QString named =
                     QStringLiteral("Spring mix (v1), %1 (%2)")
-                        .arg(requestFor(*session).nowUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                        .arg(QLocale().toString(requestFor(*session).nowUtc.toLocalTime(), QLocale::ShortFormat),
                              batchId);
                 if (run.killed && step >= 1 && run.what != QLatin1String("journal removed"))
                     QVERIFY2(noticeSays(*session, named),

@@ -1,5 +1,6 @@
 #include "core/production/BatchName.h"
 
+#include "core/DisplayDate.h"
 #include "core/Vocabulary.h"
 #include "core/production/BatchRecord.h"
 #include "core/production/ProductionRecord.h"
@@ -38,9 +39,9 @@ QString batchVersionLabel(const BatchRecord &batch)
     return QString();
 }
 
-QString batchTimeFormat()
+QDateTime batchTime(const BatchRecord &batch)
 {
-    return QStringLiteral("yyyy-MM-dd HH:mm");
+    return batch.timestampUtc.isEmpty() ? QDateTime() : QDateTime::fromString(batch.timestampUtc, Qt::ISODate);
 }
 
 QString batchRecipeText(const BatchRecord &batch)
@@ -52,8 +53,7 @@ QString batchTimeText(const BatchRecord &batch)
 {
     if (batch.timestampUtc.isEmpty())
         return QStringLiteral("-");
-    const QDateTime stamp = QDateTime::fromString(batch.timestampUtc, Qt::ISODate);
-    return stamp.isValid() ? stamp.toLocalTime().toString(batchTimeFormat()) : QString();
+    return displayDateTime(batchTime(batch));
 }
 
 QString batchDisplayName(const BatchRecord &batch)
@@ -67,7 +67,6 @@ QString batchDisplayName(const ProductionRecord &record)
     QString recipe = builtInShowcaseText(record.recipeName).trimmed();
     if (!recipe.isEmpty() && record.recipeVersion >= 1)
         recipe += QStringLiteral(" (v%1)").arg(record.recipeVersion);
-    const QString time =
-        record.producedAtUtc.isValid() ? record.producedAtUtc.toLocalTime().toString(batchTimeFormat()) : QString();
+    const QString time = displayDateTime(record.producedAtUtc);
     return named(recipe, time, record.batchId.trimmed());
 }

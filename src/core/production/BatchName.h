@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QDateTime;
+
 struct BatchRecord;
 struct ProductionRecord;
 
@@ -16,12 +18,12 @@ struct ProductionRecord;
 QString batchVersionLabel(const BatchRecord &batch);
 /** The recipe cell of the Batches tab: the recipe's shown name and `batchVersionLabel`. */
 QString batchRecipeText(const BatchRecord &batch);
-/** "yyyy-MM-dd HH:mm": how `batchTimeText` writes a time, and how a time cell reads back. */
-QString batchTimeFormat();
-/** The time cell of the Batches tab: the commit's local time ("yyyy-MM-dd HH:mm"); "-" when none, empty when unreadable. */
+/** The commit's time as stored in `timestampUtc`; invalid when none or unreadable. */
+QDateTime batchTime(const BatchRecord &batch);
+/** The time cell of the Batches tab: the commit's `displayDateTime`; "-" when none, empty when unreadable. */
 QString batchTimeText(const BatchRecord &batch);
 /**
- * "Recipe (v3), 2026-03-02 08:00 (B1772438400)": `batchRecipeText`, `batchTimeText`
+ * "Recipe (v3), 02.03.26 08:00 (B1772438400)" in German: `batchRecipeText`, `batchTimeText`
  * and the id; the parts a batch lacks are left out, and a batch without
  * recipe and time is its id alone.
  */

@@ -1,5 +1,6 @@
 #include "ui/production/ProductionLogTab.h"
 
+#include "core/DisplayDate.h"
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
 #include "production/ProductionObservationCodes.h"
@@ -36,7 +37,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -344,7 +344,7 @@ void ProductionLogTab::retranslateUi()
     // The language's short date, as the label and every other date of the program is written
     // (the locale follows the interface language): an ISO "2027-01-03" stood here alone.
     for (QDateEdit *edit : {m_from, m_to})
-        edit->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+        edit->setDisplayFormat(displayDateFormat());
     fitColumns();
 }
 

@@ -1,4 +1,5 @@
 #include "ui/production/ProductionObservationDialog.h"
+#include "core/DisplayDate.h"
 
 #include "production/ProductionObservationCodes.h"
 #include "production/ProductionLog.h"
@@ -187,7 +188,7 @@ void ProductionObservationDialog::addDateRow(QFormLayout *form, const QString &b
     auto *edit = new QDateTimeEdit(QDateTime::currentDateTime(), form->parentWidget());
     edit->setObjectName(QStringLiteral("obs_%1").arg(QLatin1String(key)));
     edit->setCalendarPopup(true);
-    edit->setDisplayFormat(dateOnly ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM-dd HH:mm"));
+    edit->setDisplayFormat(dateOnly ? displayDateFormat() : displayDateTimeFormat());
     edit->setEnabled(false);
     // Its label is the box in front of it, which a screen reader does not read for the field.
     edit->setAccessibleName(Text::tr("%1 (date)").arg(boxText));

@@ -1,10 +1,17 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/UiTranslator.h"
+#include "core/production/BatchRecord.h"
+#include "core/production/ProductionRecord.h"
+#include "storage/BatchHistoryFile.h"
+#include "storage/ProductionLogFile.h"
 #include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QStyle>
@@ -32,10 +39,63 @@ const char kRecipes[] = R"([
 
 } // namespace
 
+namespace journey_production_language {
+
+/**
+ * Three runs across a new year, oldest first, in local time: in either language their shown
+ * texts sort the wrong way round ("02.01.27" < "13.01.27" < "30.12.26", "13 Jan" < "2 Jan" < "30 Dec").
+ */
+const QList<QDateTime> kRuns{QDateTime(QDate(2026, 12, 30), QTime(9, 15)), QDateTime(QDate(2027, 1, 2), QTime(7, 57)),
+                             QDateTime(QDate(2027, 1, 13), QTime(10, 0))};
+
+/** The batch history and the production log of `kRuns`, written where the journey's session reads them. */
+bool writeRuns(JourneyWindow &journey)
+{
+    QList<BatchRecord> history;
+    QList<ProductionRecord> runs;
+    for (const QDateTime &when : kRuns) {
+        BatchRecord batch;
+        batch.batchId = QStringLiteral("B-%1").arg(history.size() + 1);
+        batch.recipeName = QStringLiteral("Tiger nut");
+        batch.batchKg = 3.0;
+        batch.timestampUtc = when.toUTC().toString(Qt::ISODate);
+        history << batch;
+        ProductionRecord run;
+        run.batchId = batch.batchId;
+        run.productionRecordId = QStringLiteral("run-") + batch.batchId;
+        run.recipeName = batch.recipeName;
+        run.producedAtUtc = when.toUTC();
+        runs << run;
+    }
+    return QDir().mkpath(journey.dataPath())
+           && saveBatchHistoryJson(journey.dataFile(QStringLiteral("batches.json")), history).ok
+           && saveProductionLogFile(journey.dataFile(QStringLiteral("production_log.json")), runs).ok;
+}
+
+QStringList columnTexts(const QTableView *table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        texts << table->model()->index(row, column).data().toString();
+    return texts;
+}
+
+void clickHeader(QTableView *table, int column)
+{
+    QHeaderView *header = table->horizontalHeader();
+    const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+}
+
+} // namespace journey_production_language
+
 /**
  * The production screens in the language the user reads: the dates of the production log's
- * filters in the language's own form, and the batch history's values whole on a laptop's
- * 1280 × 800 window in German, whose words run longer than the English ones.
+ * filters, the times of the batch history and of the log, and the observations' date fields in
+ * the language's own form, the log sorted by time and not by its text; and the batch history's
+ * values whole on a laptop's 1280 × 800 window in German, whose words run longer than the
+ * English ones.
  */
 class TestJourneyProductionLanguage : public QObject
 {
@@ -45,6 +105,8 @@ private slots:
     void logFilterDatesInTheLanguagesForm_data();
     void logFilterDatesInTheLanguagesForm();
     void germanHistoryShowsItsValuesWhole();
+    void timesInTheLanguagesForm_data();
+    void timesInTheLanguagesForm();
 };
 
 void TestJourneyProductionLanguage::cleanup()
@@ -138,6 +200,81 @@ void TestJourneyProductionLanguage::germanHistoryShowsItsValuesWhole()
     }
     qInfo().noquote() << seen.join(QLatin1String(" | "));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
+}
+
+void TestJourneyProductionLanguage::timesInTheLanguagesForm_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("times");
+    QTest::addColumn<QString>("dateField");
+    QTest::addColumn<QString>("timeField");
+    // Oldest first. English keeps the C locale's form under the tests, seconds and all.
+    QTest::addRow("English") << QStringLiteral("en")
+                             << QStringList{QStringLiteral("30 Dec 2026 09:15:00"), QStringLiteral("2 Jan 2027 07:57:00"),
+                                            QStringLiteral("13 Jan 2027 10:00:00")}
+                             << QStringLiteral("3 Jan 2027") << QStringLiteral("3 Jan 2027 07:57:00");
+    QTest::addRow("German") << QStringLiteral("de")
+                            << QStringList{QStringLiteral("30.12.26 09:15"), QStringLiteral("02.01.27 07:57"),
+                                           QStringLiteral("13.01.27 10:00")}
+                            << QStringLiteral("03.01.27") << QStringLiteral("03.01.27 07:57");
+}
+
+/**
+ * Three batches made across a new year: the batch history's time column and the production
+ * log's show them as the language writes a time (German showed "2027-01-03 07:57" under "Zeit"),
+ * the log sorted by its time column goes from the oldest to the newest run, not by the shown
+ * text, and the observations' drying and shelf dates are edited in the same form.
+ */
+void TestJourneyProductionLanguage::timesInTheLanguagesForm()
+{
+    using namespace journey_production_language;
+    QFETCH(QString, language);
+    QFETCH(QStringList, times);
+    QFETCH(QString, dateField);
+    QFETCH(QString, timeField);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(writeRuns(journey));
+    QVERIFY(journey.start(1280, 800));
+    QVERIFY(language == QLatin1String("en") || journey.switchLanguage(language, 1280, 800));
+    const QStringList newestFirst{times.at(2), times.at(1), times.at(0)};
+
+    QWidget *batches = journey.openTab(MainWindow::BatchesTab);
+    auto *history = batches->findChild<QTableView *>(QStringLiteral("batchHistoryTable"));
+    QVERIFY(history);
+    QVERIFY(JourneyWindow::waitFor([history] { return history->model()->rowCount() == 3; }));
+    QCOMPARE(columnTexts(history, 5), newestFirst);
+
+    QWidget *log = journey.openTab(MainWindow::ProductionLogTab);
+    auto *runs = log->findChild<QTableView *>(QStringLiteral("productionLogTable"));
+    QVERIFY(runs);
+    QVERIFY(JourneyWindow::waitFor([runs] { return runs->model()->rowCount() == 3; }));
+    QCOMPARE(columnTexts(runs, 0), newestFirst);
+    // The header sorts newest first to begin with; a click turns it to oldest first and back.
+    clickHeader(runs, 0);
+    QCOMPARE(columnTexts(runs, 0), times);
+    clickHeader(runs, 0);
+    QCOMPARE(columnTexts(runs, 0), newestFirst);
+
+    auto *observations = log->findChild<QAbstractButton *>(QStringLiteral("productionLogEditObservations"));
+    QVERIFY(observations);
+    runs->selectRow(0);
+    QVERIFY(JourneyWindow::waitFor([observations] { return observations->isEnabled(); }));
+    QStringList shown;
+    journey.handleNextDialog([&shown](QWidget *dialog) {
+        const QDateTime when(QDate(2027, 1, 3), QTime(7, 57));
+        for (const char *name : {"obs_shelfFailureObservedAt", "obs_dryingStartUtc"}) {
+            if (auto *edit = dialog->findChild<QDateTimeEdit *>(QLatin1String(name))) {
+                edit->setDateTime(when);
+                shown << edit->text();
+            }
+        }
+        if (auto *buttons = dialog->findChild<QDialogButtonBox *>())
+            buttons->button(QDialogButtonBox::Cancel)->click();
+    });
+    QTest::mouseClick(observations, Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&shown] { return !shown.isEmpty(); }));
+    QCOMPARE(shown, (QStringList{dateField, timeField}));
 }
 
 QTEST_MAIN(TestJourneyProductionLanguage)
