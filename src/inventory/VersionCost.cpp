@@ -1,5 +1,6 @@
 #include "inventory/VersionCost.h"
 
+#include "core/DisplayDate.h"
 #include "core/CurrencyFormat.h"
 #include "core/Recipe.h"
 #include "core/RecipeVersionSnapshot.h"
@@ -112,7 +113,7 @@ QString versionCostPricesText(const VersionCost &cost, const QLocale &locale)
         if (!cost.pricedAtUtc.isValid())
             return VersionCostWords::tr("at the prices it was made at");
         return VersionCostWords::tr("at the prices of %1")
-            .arg(locale.toString(cost.pricedAtUtc.toLocalTime().date(), QLocale::ShortFormat));
+            .arg(displayDate(cost.pricedAtUtc.toLocalTime().date(), locale));
     case VersionCostPrices::TodayNoneStored:
         break;
     }

@@ -1,10 +1,10 @@
 #include "prices/PriceIntelligenceDialogModel.h"
 
+#include "core/DisplayDate.h"
 #include "core/CurrencyFormat.h"
 #include "prices/PriceIntelligenceStatusPresenter.h"
 #include "prices/extraction/PackSizes.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -254,7 +254,7 @@ QString priceHistoryLine(const SupplierPriceObservation &observation, const QStr
 {
     const QString dash = QStringLiteral("\u2014");
     const QString date = observation.timestamp.isValid()
-                             ? QLocale().toString(observation.timestamp.toLocalTime(), QLocale::ShortFormat)
+                             ? displayDateTime(observation.timestamp)
                              : dash;
     QString label = observation.candidateLabel.trimmed();
     if (label.isEmpty() && observation.packAmount > 0.0 && !observation.packUnit.isEmpty())

@@ -1,5 +1,6 @@
 #include "prices/PriceIntelligenceStatusPresenter.h"
 
+#include "core/DisplayDate.h"
 #include "platform/Clock.h"
 #include "prices/extraction/PackSizes.h"
 
@@ -350,7 +351,7 @@ PriceStatusPresentation describe(const SupplierPriceStatusSnapshot &snapshot, co
     addLinkLines();
     lines << PresenterText::tr("Last checked: %1").arg(lastCheckedText(link));
     lines << PresenterText::tr("Checked: %1")
-                 .arg(locale.toString(link.lastCheckedAt.toLocalTime(), QLocale::ShortFormat));
+                 .arg(displayDateTime(link.lastCheckedAt, locale));
     if (link.lastSuccessfulPrice > 0.0)
         lines << PresenterText::tr("Supplier price: %1").arg(moneyText(link.lastSuccessfulPrice, link.currency, locale));
     if (link.lastNormalizedPrice > 0.0)

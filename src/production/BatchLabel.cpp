@@ -1,5 +1,6 @@
 #include "production/BatchLabel.h"
 
+#include "core/DisplayDate.h"
 #include "analysis/nutrition/DryNutrition.h"
 #include "analysis/reanalysis/ShelfLifeEstimator.h"
 #include "analysis/results/InsightConfig.h"
@@ -14,7 +15,6 @@
 #include "production/ProductionOutcome.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +65,7 @@ QString productionDate(const BatchLabelRequest &request)
         when = request.productionTimeUtc;
     if (!when.isValid())
         return batchLabelMissing();
-    return QLocale().toString(when.toLocalTime().date(), QLocale::ShortFormat);
+    return displayDate(when.toLocalTime().date());
 }
 
 void fillDetails(BatchLabel &label, const BatchLabelRequest &request, const Recipe &recipe, int dryingCode)

@@ -1,11 +1,11 @@
 #include "production/LabelBranding.h"
 
+#include "core/DisplayDate.h"
 #include "production/ProductionLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSettings>
 #include <QStringList>
 
@@ -148,7 +148,7 @@ BatchLabel sampleBatchLabel(const QDate &today)
     label.batchId = QStringLiteral("QVN-PREV-0001");
     label.lotId = QStringLiteral("LOT-PREV-01");
     label.recipeTitle = QStringLiteral("Preview Recipe");
-    label.productionDate = QLocale().toString(today, QLocale::ShortFormat);
+    label.productionDate = displayDate(today);
     label.batchKgText = QStringLiteral("5.00");
     label.finishedKgText = QStringLiteral("4.85");
     label.yieldText = QStringLiteral("97 %");

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "core/DisplayDate.h"
 #include "app/StartupProbe.h"
 #include "app/ui/AppRelaunch.h"
 #include "app/ui/MainWindowPrompts.h"
@@ -23,7 +24,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTimer>
 
 #include <algorithm>
@@ -39,7 +39,7 @@ QString backupCreatedText(const QString &createdAtUtc)
     const QDateTime created = QDateTime::fromString(createdAtUtc, Qt::ISODate);
     if (!created.isValid())
         return createdAtUtc;
-    return QLocale().toString(created.toLocalTime(), QLocale::ShortFormat);
+    return displayDateTime(created);
 }
 
 QString timeStamp()

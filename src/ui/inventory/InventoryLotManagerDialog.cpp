@@ -1,5 +1,6 @@
 #include "ui/inventory/InventoryLotManagerDialog.h"
 
+#include "core/DisplayDate.h"
 #include "core/DisplayNumber.h"
 #include "inventory/InventoryLog.h"
 #include "ui/common/ElidingHeaderView.h"
@@ -185,7 +186,7 @@ void InventoryLotManagerDialog::refresh()
         m_table->setItem(row, 2, remaining);
         m_table->setItem(row, 3, new QTableWidgetItem(lot.unit));
         m_table->setItem(row, 4, new QTableWidgetItem(lot.hasExpiryDate && lot.expiryDate.isValid()
-                                                          ? lot.expiryDate.toString(Qt::ISODate)
+                                                          ? displayDate(lot.expiryDate)
                                                           : tr("No expiry recorded")));
         m_table->setItem(row, 5, new QTableWidgetItem(lotStatusLabel(lot.status)));
     }

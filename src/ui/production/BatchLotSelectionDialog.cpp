@@ -2,6 +2,7 @@
 #include "ui/PlainMessageBox.h"
 #include "ui/PlainToolTip.h"
 
+#include "core/DisplayDate.h"
 #include "core/DisplayNumber.h"
 #include "core/NumberReader.h"
 #include "ui/common/TypedNumberSpinBox.h"
@@ -106,7 +107,7 @@ void BatchLotSelectionDialog::fillTable()
         m_table->setItem(r, 2, lot);
         m_table->setItem(r, 3, quantity);
         // FEFO is a promise about dates: the date it went by stands beside the lot.
-        auto *expiry = new QTableWidgetItem(row.expiryDate.isValid() ? row.expiryDate.toString(Qt::ISODate)
+        auto *expiry = new QTableWidgetItem(row.expiryDate.isValid() ? displayDate(row.expiryDate)
                                                                      : tr("No expiry date"));
         expiry->setFlags(expiry->flags() & ~Qt::ItemIsEditable);
         m_table->setItem(r, 4, expiry);

@@ -1,5 +1,6 @@
 #include "workbench/prices/PriceIntelligenceWorkbench.h"
 
+#include "core/DisplayDate.h"
 #include "core/AppSettings.h"
 #include "core/CurrencyFormat.h"
 #include "platform/Clock.h"
@@ -8,7 +9,6 @@
 #include "prices/extraction/CandidateSelection.h"
 #include "prices/extraction/PackSizes.h"
 
-#include <QLocale>
 
 #include <algorithm>
 
@@ -134,7 +134,7 @@ QStringList PriceIntelligenceWorkbench::offerLabels() const
 QString PriceIntelligenceWorkbench::lastCheckedToolTip(const SupplierProductLink &link)
 {
     const QDateTime succeeded = lastSuccessfulCheck(link);
-    return succeeded.isValid() ? tr("Checked: %1").arg(QLocale().toString(succeeded.toLocalTime(), QLocale::ShortFormat))
+    return succeeded.isValid() ? tr("Checked: %1").arg(displayDateTime(succeeded))
                                : QString();
 }
 

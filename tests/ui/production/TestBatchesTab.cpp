@@ -521,7 +521,7 @@ void TestBatchesTab::lotDialogProposesFefoAndDropsZeroRows()
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("60.0 g"));
     // The date FEFO went by stands beside each lot; the stored id is not shown, not even on hover.
     QCOMPARE(table->horizontalHeaderItem(4)->text(), QStringLiteral("Expires"));
-    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("2027-03-01"));
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("1 Mar 2027"));
     QCOMPARE(table->item(1, 4)->text(), QStringLiteral("No expiry date"));
     QCOMPARE(table->item(0, 2)->toolTip(), QStringLiteral("S-A"));
 

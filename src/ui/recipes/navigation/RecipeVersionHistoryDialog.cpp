@@ -1,6 +1,7 @@
 #include "ui/recipes/navigation/RecipeVersionHistoryDialog.h"
 
 #include "analysis/metrics/GoalProfile.h"
+#include "core/DisplayDate.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "compare/RecipeVersionDiff.h"
 #include "core/Vocabulary.h"
@@ -311,7 +312,7 @@ QString RecipeVersionHistoryDialog::versionRowText(int index) const
                        .arg(index == currentVersionIndex() ? tr("Current") : tr("Historical"),
                             version.isLocked ? tr("Production") : tr("Draft"));
     if (version.createdAt.isValid())
-        text += QStringLiteral(" — ") + version.createdAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        text += QStringLiteral(" — ") + displayDateTime(version.createdAt);
     return text;
 }
 

@@ -167,8 +167,8 @@ void TestRecipeVersionHistoryDialog::listsVersionsNewestFirst()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Version History"));
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("versionHistoryTitle"))->text(),
              QStringLiteral("Version History — Carp Mix"));
-    QCOMPARE(listTexts(parts.list), (QStringList{"v3 — Current — Draft — 2026-05-02 08:00", "v2 — Historical — Draft",
-                                                 "v1 — Historical — Production — 2026-03-01 10:15"}));
+    QCOMPARE(listTexts(parts.list), (QStringList{"v3 — Current — Draft — 2 May 2026 08:00:00", "v2 — Historical — Draft",
+                                                 "v1 — Historical — Production — 1 Mar 2026 10:15:00"}));
     QList<int> indices;
     for (int row = 0; row < parts.list->count(); ++row)
         indices << parts.list->item(row)->data(Qt::UserRole).toInt();
