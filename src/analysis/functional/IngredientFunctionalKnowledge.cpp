@@ -15,8 +15,10 @@ IngredientFunctionalKnowledge &IngredientFunctionalKnowledge::instance()
 
 bool IngredientFunctionalKnowledge::isAvailable()
 {
-    const bool technical = IngredientFunctionalKnowledgeStore::instance().ensureLoaded().ok;
+    // The plain store first: its first load brings the technical store's with it and marks
+    // its stale texts on the records that load parses, instead of parsing them all again.
     const bool plain = IngredientFunctionalKnowledgePlainStore::instance().ensureLoaded().ok;
+    const bool technical = IngredientFunctionalKnowledgeStore::instance().ensureLoaded().ok;
     return technical && plain;
 }
 

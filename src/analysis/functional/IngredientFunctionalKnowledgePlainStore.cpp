@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 #include <QMutexLocker>
+#include <QSet>
 
 #include <algorithm>
 
@@ -175,11 +176,25 @@ std::optional<QHash<QString, PlainKnowledgeRecord>> IngredientFunctionalKnowledg
 
 void IngredientFunctionalKnowledgePlainStore::markStale(Data &data)
 {
-    IngredientFunctionalKnowledgeStore &technical = IngredientFunctionalKnowledgeStore::instance();
-    const bool technicalOk = technical.ensureLoaded().ok;
+    // Each technical record parsed once, for this pass only: by the technical store's first
+    // load when this pass makes it (the load parses every record to check it anyway), else
+    // afresh. The technical store keeps parsed only the records views ask for.
+    QSet<QString> checked;
+    const bool technicalOk =
+        IngredientFunctionalKnowledgeStore::instance()
+            .ensureLoadedVisiting([&data, &checked](const QString &id, const QJsonObject &technicalRecord) {
+                const auto it = data.records.find(id);
+                if (it == data.records.end())
+                    return;
+                markStale(*it, technicalRecord, true);
+                checked.insert(id);
+            })
+            .ok;
+    // A record without a technical one is checked against an empty record, as it always was;
+    // when the technical store did not load, a record it was shown before failing is stale too.
     for (auto it = data.records.begin(); it != data.records.end(); ++it) {
-        // Parsed for this pass only: the technical store keeps parsed only the records views ask for.
-        markStale(*it, technicalOk ? technical.readRecord(it.key()) : QJsonObject(), technicalOk);
+        if (!technicalOk || !checked.contains(it.key()))
+            markStale(*it, QJsonObject(), technicalOk);
     }
 }
 

@@ -16,37 +16,42 @@ const QString kOverlaySchema = QStringLiteral("qvn_ifk_i18n_v1");
 
 /**
  * The JSON text without the white space between its tokens: it parses to the same
- * record, and the shipped file's indentation is a third of its bytes.
+ * record, and the shipped file's indentation is a third of its bytes. Written through a
+ * pointer into a buffer of the text's size: appending byte by byte cost a call with a
+ * capacity check for every byte of the file, about as much as the parse of the record.
  */
 QByteArray withoutLayout(QByteArrayView text)
 {
-    QByteArray compact;
-    compact.reserve(text.size());
-    bool inString = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            compact.append(c);
-            if (c == '\\' && i + 1 < text.size())
-                compact.append(text[++i]);
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
+    QByteArray compact(text.size(), Qt::Uninitialized);
+    char *out = compact.data();
+    const char *in = text.data();
+    const char *const end = in + text.size();
+    while (in < end) {
+        const char c = *in++;
         if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
             continue;
-        inString = c == '"';
-        compact.append(c);
+        *out++ = c;
+        if (c != '"')
+            continue;
+        while (in < end) {
+            const char s = *in++;
+            *out++ = s;
+            if (s == '\\' && in < end)
+                *out++ = *in++;
+            else if (s == '"')
+                break;
+        }
     }
-    compact.squeeze();
+    // Only compressed, never kept: no squeeze.
+    compact.truncate(out - compact.constData());
     return compact;
 }
 
 /**
  * A record's text as the store keeps it: compressed. The texts are parsed only when a
- * view asks for a record (a few dozen kept parsed) and once for the plain store's stale
- * check, so 1.7 MB of texts kept whole would mostly wait; at zlib's fastest level they
- * take 0.7 MB, and a record is unpacked in microseconds.
+ * view asks for a record (a few dozen kept parsed); the plain store's stale check takes
+ * the parse the load makes. So 1.7 MB of texts kept whole would mostly wait; at zlib's
+ * fastest level they take 0.7 MB, and a record is unpacked in microseconds.
  */
 QByteArray packed(const QByteArray &text)
 {
@@ -60,6 +65,11 @@ QByteArray packed(const QByteArray &text)
 QJsonObject unpacked(const QByteArray &packedText)
 {
     return QJsonDocument::fromJson(qUncompress(packedText)).object();
+}
+
+QString shippedPath()
+{
+    return FunctionalKnowledgeFiles::resourcePath(QStringLiteral("ingredient_functional_knowledge.json"));
 }
 
 int countNonOverlapping(const QString &text, QLatin1String needle)
@@ -81,8 +91,23 @@ IngredientFunctionalKnowledgeStore &IngredientFunctionalKnowledgeStore::instance
 OperationStatus IngredientFunctionalKnowledgeStore::ensureLoaded()
 {
     return ensureLoadedWith([] {
-        return readDocument(FunctionalKnowledgeFiles::resourcePath(QStringLiteral("ingredient_functional_knowledge.json")));
+        return readDocument(shippedPath());
     });
+}
+
+OperationStatus IngredientFunctionalKnowledgeStore::ensureLoadedVisiting(const RecordVisitor &visit)
+{
+    bool handedOver = false;
+    const OperationStatus status = ensureLoadedWith([&visit, &handedOver] {
+        handedOver = true;
+        return readDocument(shippedPath(), &visit);
+    });
+    if (status && !handedOver) {
+        const auto data = snapshot();
+        for (auto it = data->records.cbegin(); it != data->records.cend(); ++it)
+            visit(it.key(), unpacked(it.value()));
+    }
+    return status;
 }
 
 OperationStatus IngredientFunctionalKnowledgeStore::load(const QString &path)
@@ -91,13 +116,16 @@ OperationStatus IngredientFunctionalKnowledgeStore::load(const QString &path)
 }
 
 std::shared_ptr<IngredientFunctionalKnowledgeStore::Data> IngredientFunctionalKnowledgeStore::readDocument(
-    const QString &path)
+    const QString &path, const RecordVisitor *visit)
 {
     // The records' own bytes: serialising each parsed record would cost more than the parse.
-    return readRecords(path, kBaseSchema, "IFK store:", [](const QString &, const QJsonObject &record, QByteArrayView text) {
-        return !text.isEmpty() ? packed(withoutLayout(text))
-                               : packed(QJsonDocument(record).toJson(QJsonDocument::Compact));
-    });
+    return readRecords(path, kBaseSchema, "IFK store:",
+                       [visit](const QString &id, const QJsonObject &record, QByteArrayView text) {
+                           if (visit)
+                               (*visit)(id, record);
+                           return !text.isEmpty() ? packed(withoutLayout(text))
+                                                  : packed(QJsonDocument(record).toJson(QJsonDocument::Compact));
+                       });
 }
 
 QJsonObject IngredientFunctionalKnowledgeStore::record(const QString &ingredientId) const
@@ -135,8 +163,7 @@ int IngredientFunctionalKnowledgeStore::parsedRecordCount() const
 std::optional<QHash<QString, QJsonObject>> IngredientFunctionalKnowledgeStore::readShippedRecords(
     const QStringList &ingredientIds)
 {
-    return readObjectsOf(FunctionalKnowledgeFiles::resourcePath(QStringLiteral("ingredient_functional_knowledge.json")),
-                         kBaseSchema, ingredientIds);
+    return readObjectsOf(shippedPath(), kBaseSchema, ingredientIds);
 }
 
 QJsonObject IngredientFunctionalKnowledgeStore::readRecord(const QString &ingredientId) const

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 /**
  * The technical functional knowledge of the built-in ingredients ("qvn_ifk_v1",
  * compiled in as ":/data/ingredient_functional_knowledge.json"), the loaders of its
@@ -56,6 +58,17 @@ public:
      * failure is not retried and is answered again with its code.
      */
     [[nodiscard]] OperationStatus ensureLoaded();
+
+    /** Is shown one record, by id, parsed. */
+    using RecordVisitor = std::function<void(const QString &ingredientId, const QJsonObject &record)>;
+
+    /**
+     * `ensureLoaded`, showing `visit` every record parsed: the first load hands over the
+     * parse it makes of each record anyway, a store loaded before parses each afresh, so a
+     * pass over every record (the plain store's stale check) parses each once. A failed
+     * load may have shown some records before it failed: the status says to disregard them.
+     */
+    [[nodiscard]] OperationStatus ensureLoadedVisiting(const RecordVisitor &visit);
 
     /**
      * Loads and validates a base resource, replacing what was loaded. On failure the
@@ -108,7 +121,8 @@ public:
 
 private:
     IngredientFunctionalKnowledgeStore() = default;
-    static std::shared_ptr<Data> readDocument(const QString &path);
+    /** Reads the base file at `path`, showing each record parsed to `visit` when given. */
+    static std::shared_ptr<Data> readDocument(const QString &path, const RecordVisitor *visit = nullptr);
 
     mutable QMutex m_parsedMutex;
     /** The snapshot whose records `m_parsed` holds. */

@@ -47,6 +47,8 @@ private slots:
     void initTestCase();
     // Runs first: the stores are still untouched.
     void firstUseLoadsFromTheResourceFolder();
+    // Runs second: the plain store still holds the marks of its first load.
+    void firstLoadMarksAsAMarkAgainstTheLoadedStore();
 
     void storeLoadFailures_data();
     void storeLoadFailures();
@@ -100,6 +102,32 @@ void TestFunctionalKnowledgeStores::firstUseLoadsFromTheResourceFolder()
     const PlainKnowledgeRecord record = plain().record(QStringLiteral("acid_casein"));
     QVERIFY(!record.units.value(QStringLiteral("whatIsIt")).stale);
     QVERIFY(record.units.value(QStringLiteral("duringCooking")).stale);
+}
+
+void TestFunctionalKnowledgeStores::firstLoadMarksAsAMarkAgainstTheLoadedStore()
+{
+    // The first load marks on the technical records its own load parses; a later mark parses
+    // them from the loaded store. Both must find the same texts stale.
+    const auto marks = [] {
+        QStringList out;
+        for (const QString &id : {QStringLiteral("acid_casein"), QStringLiteral("semolina"),
+                                  QStringLiteral("whey_protein"), QStringLiteral("ghost_ingredient")}) {
+            const PlainKnowledgeRecord record = plain().record(id);
+            for (auto unit = record.units.cbegin(); unit != record.units.cend(); ++unit)
+                out << id + QLatin1Char('/') + unit.key() + (unit->stale ? QLatin1String(" stale") : QLatin1String(""));
+            for (qsizetype i = 0; i < record.comparedWith.size(); ++i)
+                out << id + QStringLiteral("/comparedWith[%1]").arg(i)
+                           + (record.comparedWith.at(i).stale ? QLatin1String(" stale") : QLatin1String(""));
+        }
+        return out;
+    };
+    const QStringList firstLoad = marks();
+    QVERIFY(firstLoad.contains(QStringLiteral("acid_casein/duringCooking stale")));
+    QVERIFY(firstLoad.contains(QStringLiteral("whey_protein/whatIsIt stale")));
+    QVERIFY(firstLoad.contains(QStringLiteral("acid_casein/whatIsIt")));
+    QVERIFY(firstLoad.contains(QStringLiteral("ghost_ingredient/whatIsIt")));
+    plain().markStaleUnits();
+    QCOMPARE(marks(), firstLoad);
 }
 
 void TestFunctionalKnowledgeStores::storeLoadFailures_data()
