@@ -8,6 +8,9 @@
 #include <QJsonDocument>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QtEndian>
+
+#include <zlib.h>
 
 namespace {
 
@@ -48,19 +51,63 @@ QByteArray withoutLayout(QByteArrayView text)
 }
 
 /**
- * A record's text as the store keeps it: compressed. The texts are parsed only when a
- * view asks for a record (a few dozen kept parsed); the plain store's stale check takes
- * the parse the load makes. So 1.7 MB of texts kept whole would mostly wait; at zlib's
- * fastest level they take 0.7 MB, and a record is unpacked in microseconds.
+ * A record's text as the store keeps it: compressed, in qCompress's form (the text's size
+ * in four big-endian bytes, then a zlib stream), which `unpacked` reads. The texts are
+ * parsed only when a view asks for a record (a few dozen kept parsed); the plain store's
+ * stale check takes the parse the load makes. So 1.7 MB of texts kept whole would mostly
+ * wait; at zlib's fastest level they take 0.7 MB, and a record is unpacked in microseconds.
+ *
+ * One packer serves a whole load, its stream reset for each record: qCompress made a stream
+ * of its own for every record, setting up and clearing some 256 kB of zlib's tables each
+ * time, as much work as compressing the text.
  */
-QByteArray packed(const QByteArray &text)
+class RecordPacker
 {
-    // qCompress leaves its buffer at the size of its input with room to spare: unsqueezed,
-    // the kept records held their unpacked size (1.7 MB) however small they packed.
-    QByteArray packedText = qCompress(text, 1);
-    packedText.squeeze();
-    return packedText;
-}
+public:
+    RecordPacker()
+    {
+        // 5: a hash of 4,096 entries, about a record's length (3 kB compact), so a reset
+        // clears 8 kB instead of 64 kB; zlib's fastest level packs a record as small with it.
+        m_ready = deflateInit2(&m_stream, 1, Z_DEFLATED, MAX_WBITS, 5, Z_DEFAULT_STRATEGY) == Z_OK;
+    }
+    ~RecordPacker()
+    {
+        if (m_ready)
+            deflateEnd(&m_stream);
+    }
+    RecordPacker(const RecordPacker &) = delete;
+    RecordPacker &operator=(const RecordPacker &) = delete;
+
+    QByteArray pack(const QByteArray &text)
+    {
+        if (!m_ready || deflateReset(&m_stream) != Z_OK)
+            return squeezed(qCompress(text, 1));
+        const uLong size = uLong(text.size());
+        QByteArray out(qsizetype(4 + deflateBound(&m_stream, size)), Qt::Uninitialized);
+        qToBigEndian(quint32(size), out.data());
+        m_stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(text.constData()));
+        m_stream.avail_in = uInt(size);
+        m_stream.next_out = reinterpret_cast<Bytef *>(out.data() + 4);
+        m_stream.avail_out = uInt(out.size() - 4);
+        // The bound holds the whole stream, so one call finishes it.
+        if (deflate(&m_stream, Z_FINISH) != Z_STREAM_END)
+            return squeezed(qCompress(text, 1));
+        out.truncate(qsizetype(4 + m_stream.total_out));
+        return squeezed(std::move(out));
+    }
+
+private:
+    // The buffer is sized for the worst case: unsqueezed, the kept records held their
+    // unpacked size (1.7 MB) however small they packed.
+    static QByteArray squeezed(QByteArray bytes)
+    {
+        bytes.squeeze();
+        return bytes;
+    }
+
+    z_stream m_stream{};
+    bool m_ready = false;
+};
 
 QJsonObject unpacked(const QByteArray &packedText)
 {
@@ -119,12 +166,13 @@ std::shared_ptr<IngredientFunctionalKnowledgeStore::Data> IngredientFunctionalKn
     const QString &path, const RecordVisitor *visit)
 {
     // The records' own bytes: serialising each parsed record would cost more than the parse.
+    RecordPacker packer;
     return readRecords(path, kBaseSchema, "IFK store:",
-                       [visit](const QString &id, const QJsonObject &record, QByteArrayView text) {
+                       [visit, &packer](const QString &id, const QJsonObject &record, QByteArrayView text) {
                            if (visit)
                                (*visit)(id, record);
-                           return !text.isEmpty() ? packed(withoutLayout(text))
-                                                  : packed(QJsonDocument(record).toJson(QJsonDocument::Compact));
+                           return !text.isEmpty() ? packer.pack(withoutLayout(text))
+                                                  : packer.pack(QJsonDocument(record).toJson(QJsonDocument::Compact));
                        });
 }
 
