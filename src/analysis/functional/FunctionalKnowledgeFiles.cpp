@@ -9,6 +9,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <openssl/evp.h>
+
 namespace {
 
 struct RootState
@@ -151,6 +153,16 @@ const QStringList &supportedLocales()
 
 QString sha256Hex(const QByteArray &bytes)
 {
+    // OpenSSL's SHA-256 runs on the processor's SHA instructions where it has them: the
+    // stale check of every start digests the sources of each plain text, and Qt's portable
+    // one is several times slower. Fetched once: an implicit fetch each call searches
+    // OpenSSL's providers again.
+    static EVP_MD *const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (sha256 && EVP_Digest(bytes.constData(), size_t(bytes.size()), digest, &size, sha256, nullptr) == 1)
+        return QString::fromLatin1(QByteArray::fromRawData(reinterpret_cast<const char *>(digest), qsizetype(size)).toHex());
+    // The same digest where OpenSSL has no SHA-256 to give (a provider missing).
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 

@@ -72,6 +72,34 @@ int hexDigit(QChar c)
     return -1;
 }
 
+/** `jsonQuoted` of `text`, appended to `out`. */
+void appendJsonQuoted(QString &out, const QString &text)
+{
+    out += QLatin1Char('"');
+    // Runs without anything to escape are copied whole: most texts have none.
+    const QStringView view(text);
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        const char16_t ch = view.at(i).unicode();
+        if (ch >= 0x20 && ch != u'"' && ch != u'\\')
+            continue;
+        out += view.sliced(runStart, i - runStart);
+        runStart = i + 1;
+        switch (ch) {
+        case '\b': out += QLatin1String("\\b"); break;
+        case '\t': out += QLatin1String("\\t"); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        case '\f': out += QLatin1String("\\f"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        case '"': out += QLatin1String("\\\""); break;
+        case '\\': out += QLatin1String("\\\\"); break;
+        default: out += QStringLiteral("\\u%1").arg(int(ch), 4, 16, QLatin1Char('0'));
+        }
+    }
+    out += view.sliced(runStart);
+    out += QLatin1Char('"');
+}
+
 } // namespace
 
 PlainKnowledgeDigest PlainKnowledgeDigest::fromHex(const QString &hex)
@@ -242,13 +270,22 @@ QString IngredientFunctionalKnowledgePlainStore::sourceDigest(const QJsonObject 
     QStringList sorted = sourcePaths;
     // QString's operator< compares UTF-16 code units, case-sensitively.
     std::sort(sorted.begin(), sorted.end());
-    QStringList items;
-    items.reserve(sorted.size());
-    for (const QString &path : sorted) {
-        items << QLatin1String("{\"path\":") + jsonQuoted(path) + QLatin1String(",\"text\":")
-                     + jsonQuoted(technicalTextAtPath(technicalRecord, path)) + QLatin1Char('}');
+    // Written into one text: the start digests the sources of every plain text, and a text
+    // for each item joined afterwards cost as much as the digest.
+    QString canonical;
+    canonical.reserve(64 * (sorted.size() + 1));
+    canonical += QLatin1Char('[');
+    for (qsizetype i = 0; i < sorted.size(); ++i) {
+        if (i > 0)
+            canonical += QLatin1Char(',');
+        canonical += QLatin1String("{\"path\":");
+        appendJsonQuoted(canonical, sorted.at(i));
+        canonical += QLatin1String(",\"text\":");
+        appendJsonQuoted(canonical, technicalTextAtPath(technicalRecord, sorted.at(i)));
+        canonical += QLatin1Char('}');
     }
-    return textDigest(QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']'));
+    canonical += QLatin1Char(']');
+    return textDigest(canonical);
 }
 
 QString IngredientFunctionalKnowledgePlainStore::technicalTextAtPath(const QJsonObject &record, const QString &path)
@@ -285,29 +322,7 @@ QString IngredientFunctionalKnowledgePlainStore::jsonQuoted(const QString &text)
 {
     QString out;
     out.reserve(text.size() + 2);
-    out += QLatin1Char('"');
-    // Runs without anything to escape are copied whole: most texts have none.
-    const QStringView view(text);
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i < view.size(); ++i) {
-        const char16_t ch = view.at(i).unicode();
-        if (ch >= 0x20 && ch != u'"' && ch != u'\\')
-            continue;
-        out += view.sliced(runStart, i - runStart);
-        runStart = i + 1;
-        switch (ch) {
-        case '\b': out += QLatin1String("\\b"); break;
-        case '\t': out += QLatin1String("\\t"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\f': out += QLatin1String("\\f"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case '"': out += QLatin1String("\\\""); break;
-        case '\\': out += QLatin1String("\\\\"); break;
-        default: out += QStringLiteral("\\u%1").arg(int(ch), 4, 16, QLatin1Char('0'));
-        }
-    }
-    out += view.sliced(runStart);
-    out += QLatin1Char('"');
+    appendJsonQuoted(out, text);
     return out;
 }
 
