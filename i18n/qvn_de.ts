@@ -22209,8 +22209,8 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="531"/>
-        <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
-        <translation>%1 wird in Losen geführt: Der Bestand bleibt zu den Kosten seiner Lose bewertet, %2, zu denen die nächste Charge ihn entnimmt. Der Shop-Preis %3 ist der Preis des nächsten Wareneingangs: Geben Sie ihn mit diesem Los ein.</translation>
+        <source>%1 is held in lots: its stock stays valued at %2, each lot at its own cost and any stock beyond the lots at the Inventory cost, as the next batch draws them. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <translation>%1 wird in Losen geführt: Der Bestand bleibt mit %2 bewertet, jedes Los zu seinen eigenen Kosten und der Bestand außerhalb der Lose zu den Lagerkosten, so wie die nächste Charge sie entnimmt. Der Shop-Preis %3 ist der Preis des nächsten Wareneingangs: Geben Sie ihn mit diesem Los ein.</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="502"/>
@@ -28679,8 +28679,8 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="190"/>
-        <source>Inventory cost stays %1/%2: the stock is held in lots and keeps their cost, which the next batch draws at.</source>
-        <translation>Die Lagerkosten bleiben %1/%2: Der Bestand wird in Losen geführt und behält deren Kosten, zu denen die nächste Charge ihn entnimmt.</translation>
+        <source>Inventory value stays %1: the next batch draws each lot at its own cost and any stock beyond the lots at the Inventory cost.</source>
+        <translation>Der Lagerwert bleibt %1: Die nächste Charge entnimmt jedes Los zu seinen eigenen Kosten und den Bestand außerhalb der Lose zu den Lagerkosten.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="195"/>

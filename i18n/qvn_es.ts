@@ -22209,8 +22209,8 @@ Ctrl+Z → deshacer la última eliminación</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="531"/>
-        <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
-        <translation>%1 se guarda en lotes: sus existencias siguen valoradas al coste de sus lotes, %2, al que las toma el próximo lote de fabricación. El precio de la tienda %3 es el precio de la próxima recepción: introdúzcalo con ese lote.</translation>
+        <source>%1 is held in lots: its stock stays valued at %2, each lot at its own cost and any stock beyond the lots at the Inventory cost, as the next batch draws them. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <translation>%1 se guarda en lotes: sus existencias siguen valoradas en %2, cada lote a su propio coste y las existencias fuera de los lotes al coste en inventario, como las toma el próximo lote de fabricación. El precio de la tienda %3 es el precio de la próxima recepción: introdúzcalo con ese lote.</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="502"/>
@@ -28679,8 +28679,8 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="190"/>
-        <source>Inventory cost stays %1/%2: the stock is held in lots and keeps their cost, which the next batch draws at.</source>
-        <translation>El coste en inventario sigue en %1/%2: las existencias se guardan en lotes y conservan su coste, al que las toma el próximo lote de fabricación.</translation>
+        <source>Inventory value stays %1: the next batch draws each lot at its own cost and any stock beyond the lots at the Inventory cost.</source>
+        <translation>El valor en inventario sigue en %1: el próximo lote de fabricación toma cada lote a su propio coste y las existencias fuera de los lotes al coste en inventario.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="195"/>

@@ -22209,8 +22209,8 @@ Ctrl+Z → annuler le dernier retrait</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="531"/>
-        <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
-        <translation>%1 est tenu en lots : son stock reste évalué au coût de ses lots, %2, auquel le prochain lot de fabrication le prélève. Le prix de la boutique %3 est celui de la prochaine réception : saisissez-le avec ce lot.</translation>
+        <source>%1 is held in lots: its stock stays valued at %2, each lot at its own cost and any stock beyond the lots at the Inventory cost, as the next batch draws them. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <translation>%1 est tenu en lots : son stock reste évalué à %2, chaque lot à son propre coût et le stock hors lots au coût en stock, comme le prochain lot de fabrication les prélève. Le prix de la boutique %3 est celui de la prochaine réception : saisissez-le avec ce lot.</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="502"/>
@@ -28679,8 +28679,8 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="190"/>
-        <source>Inventory cost stays %1/%2: the stock is held in lots and keeps their cost, which the next batch draws at.</source>
-        <translation>Le coût en stock reste %1/%2 : le stock est tenu en lots et garde leur coût, auquel le prochain lot de fabrication le prélève.</translation>
+        <source>Inventory value stays %1: the next batch draws each lot at its own cost and any stock beyond the lots at the Inventory cost.</source>
+        <translation>La valeur en stock reste %1 : le prochain lot de fabrication prélève chaque lot à son propre coût et le stock hors lots au coût en stock.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="195"/>

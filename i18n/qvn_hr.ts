@@ -22243,8 +22243,8 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="531"/>
-        <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
-        <translation>%1 se vodi u šaržama: zaliha ostaje vrednovana po trošku svojih šarži, %2, po kojem je uzima sljedeća proizvodna serija. Cijena trgovine %3 cijena je sljedećeg primitka: unesite je s tom šaržom.</translation>
+        <source>%1 is held in lots: its stock stays valued at %2, each lot at its own cost and any stock beyond the lots at the Inventory cost, as the next batch draws them. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <translation>%1 se vodi u šaržama: zaliha ostaje vrednovana na %2, svaka šarža po vlastitom trošku, a zaliha izvan šarži po trošku u zalihi, kako ih uzima sljedeća proizvodna serija. Cijena trgovine %3 cijena je sljedećeg primitka: unesite je s tom šaržom.</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="502"/>
@@ -28731,8 +28731,8 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="190"/>
-        <source>Inventory cost stays %1/%2: the stock is held in lots and keeps their cost, which the next batch draws at.</source>
-        <translation>Trošak u zalihi ostaje %1/%2: zaliha se vodi u šaržama i zadržava njihov trošak, po kojem je uzima sljedeća proizvodna serija.</translation>
+        <source>Inventory value stays %1: the next batch draws each lot at its own cost and any stock beyond the lots at the Inventory cost.</source>
+        <translation>Vrijednost zalihe ostaje %1: sljedeća proizvodna serija uzima svaku šaržu po njezinu vlastitom trošku, a zalihu izvan šarži po trošku u zalihi.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="195"/>

@@ -22209,8 +22209,8 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="531"/>
-        <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
-        <translation>%1 è tenuto in lotti: la sua scorta resta valutata al costo dei suoi lotti, %2, a cui la preleva il prossimo lotto di produzione. Il prezzo del negozio %3 è il prezzo del prossimo carico: inseriscilo con quel lotto.</translation>
+        <source>%1 is held in lots: its stock stays valued at %2, each lot at its own cost and any stock beyond the lots at the Inventory cost, as the next batch draws them. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <translation>%1 è tenuto in lotti: la sua scorta resta valutata %2, ogni lotto al suo costo e la scorta fuori dai lotti al costo di magazzino, come li preleva il prossimo lotto di produzione. Il prezzo del negozio %3 è il prezzo del prossimo carico: inseriscilo con quel lotto.</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="502"/>
@@ -28679,8 +28679,8 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="190"/>
-        <source>Inventory cost stays %1/%2: the stock is held in lots and keeps their cost, which the next batch draws at.</source>
-        <translation>Il costo di magazzino resta %1/%2: la scorta è tenuta in lotti e mantiene il loro costo, a cui la preleva il prossimo lotto di produzione.</translation>
+        <source>Inventory value stays %1: the next batch draws each lot at its own cost and any stock beyond the lots at the Inventory cost.</source>
+        <translation>Il valore di magazzino resta %1: il prossimo lotto di produzione preleva ogni lotto al suo costo e la scorta fuori dai lotti al costo di magazzino.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="195"/>

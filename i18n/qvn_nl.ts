@@ -22209,8 +22209,8 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="531"/>
-        <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
-        <translation>%1 wordt in partijen bijgehouden: de voorraad blijft gewaardeerd tegen de kosten van zijn partijen, %2, waartegen de volgende productiepartij hem afneemt. De winkelprijs %3 is de prijs van de volgende ontvangst: voer die in bij die partij.</translation>
+        <source>%1 is held in lots: its stock stays valued at %2, each lot at its own cost and any stock beyond the lots at the Inventory cost, as the next batch draws them. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <translation>%1 wordt in partijen bijgehouden: de voorraad blijft gewaardeerd op %2, elke partij tegen haar eigen kosten en de voorraad buiten de partijen tegen de voorraadkosten, zoals de volgende productiepartij ze afneemt. De winkelprijs %3 is de prijs van de volgende ontvangst: voer die in bij die partij.</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="502"/>
@@ -28679,8 +28679,8 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="190"/>
-        <source>Inventory cost stays %1/%2: the stock is held in lots and keeps their cost, which the next batch draws at.</source>
-        <translation>De voorraadkosten blijven %1/%2: de voorraad wordt in partijen bijgehouden en houdt hun kosten, waartegen de volgende productiepartij hem afneemt.</translation>
+        <source>Inventory value stays %1: the next batch draws each lot at its own cost and any stock beyond the lots at the Inventory cost.</source>
+        <translation>De voorraadwaarde blijft %1: de volgende productiepartij neemt elke partij af tegen haar eigen kosten en de voorraad buiten de partijen tegen de voorraadkosten.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="195"/>

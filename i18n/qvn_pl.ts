@@ -22243,8 +22243,8 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="531"/>
-        <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
-        <translation>%1 jest prowadzony w partiach dostawy: jego zapas pozostaje wyceniony po koszcie partii dostawy, %2, po którym pobiera go następna partia produkcyjna. Cena sklepu %3 to cena następnej dostawy: wpisz ją przy tej partii dostawy.</translation>
+        <source>%1 is held in lots: its stock stays valued at %2, each lot at its own cost and any stock beyond the lots at the Inventory cost, as the next batch draws them. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <translation>%1 jest prowadzony w partiach dostawy: jego zapas pozostaje wyceniony na %2, każda partia dostawy po własnym koszcie, a zapas poza partiami dostawy po koszcie w magazynie, tak jak pobiera je następna partia produkcyjna. Cena sklepu %3 to cena następnej dostawy: wpisz ją przy tej partii dostawy.</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="502"/>
@@ -28731,8 +28731,8 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="190"/>
-        <source>Inventory cost stays %1/%2: the stock is held in lots and keeps their cost, which the next batch draws at.</source>
-        <translation>Koszt w magazynie pozostaje %1/%2: zapas jest prowadzony w partiach dostawy i zachowuje ich koszt, po którym pobiera go następna partia produkcyjna.</translation>
+        <source>Inventory value stays %1: the next batch draws each lot at its own cost and any stock beyond the lots at the Inventory cost.</source>
+        <translation>Wartość w magazynie pozostaje %1: następna partia produkcyjna pobiera każdą partię dostawy po jej własnym koszcie, a zapas poza partiami dostawy po koszcie w magazynie.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="195"/>

@@ -22277,8 +22277,8 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="531"/>
-        <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
-        <translation>%1 se vodi v šaržah: zaloga ostane ovrednotena po strošku svojih šarž, %2, po katerem jo vzame naslednja proizvodna serija. Cena trgovine %3 je cena naslednjega prevzema: vnesite jo s to šaržo.</translation>
+        <source>%1 is held in lots: its stock stays valued at %2, each lot at its own cost and any stock beyond the lots at the Inventory cost, as the next batch draws them. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <translation>%1 se vodi v šaržah: zaloga ostane ovrednotena na %2, vsaka šarža po lastnem strošku, zaloga zunaj šarž pa po strošku v zalogi, kot jih vzame naslednja proizvodna serija. Cena trgovine %3 je cena naslednjega prevzema: vnesite jo s to šaržo.</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="502"/>
@@ -28783,8 +28783,8 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="190"/>
-        <source>Inventory cost stays %1/%2: the stock is held in lots and keeps their cost, which the next batch draws at.</source>
-        <translation>Strošek v zalogi ostane %1/%2: zaloga se vodi v šaržah in obdrži njihov strošek, po katerem jo vzame naslednja proizvodna serija.</translation>
+        <source>Inventory value stays %1: the next batch draws each lot at its own cost and any stock beyond the lots at the Inventory cost.</source>
+        <translation>Vrednost zaloge ostane %1: naslednja proizvodna serija vzame vsako šaržo po njenem lastnem strošku, zalogo zunaj šarž pa po strošku v zalogi.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="195"/>

@@ -2,6 +2,7 @@
 
 #include "core/CsvText.h"
 #include "core/xlsx/XlsxWriter.h"
+#include "inventory/LotCosting.h"
 
 #include <QCoreApplication>
 
@@ -102,7 +103,7 @@ QString csvText(const InventoryExportRequest &request)
                                  fixedAtLeast(item.quantity, 2),
                                  csvTextField(item.unit, CsvQuoting::WhenNeeded),
                                  fixedAtLeast(item.costPerUnit, 4),
-                                 fixed(item.quantity * item.costPerUnit, 2),
+                                 fixed(LotCosting::stockValue(request.lots, item), 2),
                                  fixedAtLeast(item.minStock, 2),
                                  item.isLowStock() ? Text::tr("YES") : Text::tr("NO"),
                                  csvTextField(item.supplier, CsvQuoting::Always),
@@ -199,7 +200,7 @@ OperationStatus writeReport(const QString &path, const InventoryExportRequest &r
         const InventoryItem &item = request.items.at(k);
         const bool low = item.isLowStock();
         const RowStyle &style = low ? lowStyle : (k % 2 == 0 ? baseStyle : alternateStyle);
-        const double value = item.quantity * item.costPerUnit;
+        const double value = LotCosting::stockValue(request.lots, item);
         writer.writeText(row, 1, itemName(request, item), style.plain);
         writer.writeNumber(row, 2, item.quantity, style.oneDecimal);
         writer.writeText(row, 3, item.unit, style.plain);

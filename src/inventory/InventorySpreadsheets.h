@@ -2,6 +2,7 @@
 
 #include "core/Ingredient.h"
 #include "core/inventory/InventoryItem.h"
+#include "inventory/InventoryRecords.h"
 #include "platform/OperationStatus.h"
 
 #include <QDateTime>
@@ -22,6 +23,8 @@
 struct InventoryExportRequest
 {
     QList<InventoryItem> items;
+    /** The items' lots: a value column is what each stock is worth with them (`LotCosting::stockValue`). */
+    InventoryLotStore lots;
     IngredientCatalog catalog;
     /** Display name of a catalog row in the interface language. */
     std::function<QString(const Ingredient &)> displayName;
@@ -44,7 +47,7 @@ QString costPerUnitHeader();
 /** Header of the report's cost column, a cost per kilogram (or litre) in `symbol`. */
 QString perKiloCostHeader(const QString &symbol);
 
-/** Header of the report's value column, quantity times cost in `symbol`. */
+/** Header of the report's value column, what each stock is worth in `symbol`. */
 QString valueHeader(const QString &symbol);
 
 /**

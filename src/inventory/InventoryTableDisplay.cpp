@@ -4,6 +4,7 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/DisplayNumber.h"
 #include "inventory/InventorySpreadsheets.h"
+#include "inventory/LotCosting.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -88,19 +89,20 @@ bool lotCostLooksThousandfold(double lotCostPerUnit, double itemCostPerUnit)
     return ratio >= 300.0 && ratio <= 3000.0;
 }
 
-InventorySummary summarizeInventory(const QList<InventoryItem> &items)
+InventorySummary summarizeInventory(const QList<InventoryItem> &items, const InventoryLotStore &lots)
 {
     InventorySummary summary;
     summary.itemCount = int(items.size());
     for (const InventoryItem &item : items) {
         if (item.isLowStock())
             ++summary.lowStockCount;
-        summary.totalValue += item.quantity * item.costPerUnit;
+        summary.totalValue += LotCosting::stockValue(lots, item);
     }
     return summary;
 }
 
-InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, const IngredientCatalog &catalog,
+InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, const InventoryLotStore &lots,
+                                        const IngredientCatalog &catalog,
                                         bool perThousand, int precision, const QString &currency,
                                         const QString &priceStatus, const DisplayLanguage &language)
 {
@@ -126,7 +128,7 @@ InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, const Ingredi
     // Per kg or L a cost is money like any other ("11.93", not "11.928571"); the file keeps the full value.
     row.cells[int(InventoryColumn::Cost)] =
         formatTrimmedNumber(row.cost, perThousand ? costDecimals : std::max(costDecimals, kCostCellDecimals), 2);
-    row.cells[int(InventoryColumn::Value)] = formatInventoryMoney(item.quantity * item.costPerUnit, currency, precision);
+    row.cells[int(InventoryColumn::Value)] = formatInventoryMoney(LotCosting::stockValue(lots, item), currency, precision);
     row.cells[int(InventoryColumn::Min)] = displayNumber(item.minStock, 1);
     row.cells[int(InventoryColumn::Supplier)] = item.supplier;
     row.cells[int(InventoryColumn::Website)] = item.supplierWebsite;

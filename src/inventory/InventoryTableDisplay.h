@@ -8,6 +8,8 @@
 #include <QString>
 #include <QUrl>
 
+struct InventoryLotStore;
+
 /**
  * What the "My Inventory" table, its summary and its empty state show, made
  * without widgets: the tab renders these values and sends edits back as calls.
@@ -67,10 +69,10 @@ struct InventorySummary
 {
     int itemCount = 0;
     int lowStockCount = 0;
-    /** Σ quantity × cost per base unit. */
+    /** Σ of the items' values (`LotCosting::stockValue`: lots at their cost, the rest at the item's). */
     double totalValue = 0.0;
 };
-InventorySummary summarizeInventory(const QList<InventoryItem> &items);
+InventorySummary summarizeInventory(const QList<InventoryItem> &items, const InventoryLotStore &lots);
 
 /** One table row's texts and colours' reasons. */
 struct InventoryRowDisplay
@@ -103,8 +105,12 @@ QString inventoryExampleStockNote(const QList<InventoryItem> &items);
 /** The items without the example stock; the user's own stock stays as it is, in its order. */
 QList<InventoryItem> withoutExampleStock(const QList<InventoryItem> &items);
 
-/** What one row of `item` shows, with `priceStatus` as the price intelligence text; the ingredient named in `language`. */
-InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, const IngredientCatalog &catalog,
+/**
+ * What one row of `item` shows, with `priceStatus` as the price intelligence text; the ingredient named in
+ * `language`. The Cost cell is the item's own cost, the Value cell what its stock is worth with its `lots`.
+ */
+InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, const InventoryLotStore &lots,
+                                        const IngredientCatalog &catalog,
                                         bool perThousand, int precision, const QString &currency,
                                         const QString &priceStatus, const DisplayLanguage &language);
 

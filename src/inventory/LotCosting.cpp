@@ -1,5 +1,6 @@
 #include "inventory/LotCosting.h"
 
+#include "core/inventory/InventoryItem.h"
 #include "inventory/InventoryRecords.h"
 
 #include <QHash>
@@ -58,6 +59,20 @@ double remainingCostPerUnit(const InventoryLotStore &lotStore, int ingredientInd
     }
     // 1e-9: below the tolerance at which a lot counts as empty, nothing is left to weigh.
     return quantity > 1e-9 ? value / quantity : itemCostPerUnit;
+}
+
+double stockValue(const InventoryLotStore &lotStore, const InventoryItem &item)
+{
+    double inLots = 0.0;
+    double value = 0.0;
+    for (const InventoryLot *lot : lotStore.lotsForIngredient(item.ingredientIndex, false)) {
+        if (lot->status == InventoryLotStatus::Archived || !(lot->remainingQuantity > 0.0))
+            continue;
+        inLots += lot->remainingQuantity;
+        value += lot->remainingQuantity * lotUnitCost(*lot, item.costPerUnit);
+    }
+    // The stock beyond its lots is drawn at the item's own cost, as `consumedCost` charges it.
+    return value + std::max(0.0, item.quantity - inLots) * item.costPerUnit;
 }
 
 double balanceChangeValue(const InventoryBalanceSnapshot &snapshot, const InventoryLotStore &lotStore,

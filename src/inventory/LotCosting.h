@@ -6,6 +6,7 @@
 
 struct InventoryLotStore;
 struct InventoryBalanceSnapshot;
+struct InventoryItem;
 
 /*
  * What stock costs once it sits in lots bought at different prices. A batch
@@ -33,6 +34,14 @@ double consumedCost(const QList<InventoryLotUsage> &usages, double quantity, dou
  * nothing keeps `itemCostPerUnit`.
  */
 double remainingCostPerUnit(const InventoryLotStore &lotStore, int ingredientIndex, double itemCostPerUnit);
+
+/**
+ * What the stock of `item` is worth as the commit draws it: each lot's
+ * remaining quantity at its own cost, the item's quantity beyond its lots (a
+ * hybrid item's legacy stock, an item without lots) at the item's cost. Every
+ * screen and export that names a stock's value takes it from here.
+ */
+double stockValue(const InventoryLotStore &lotStore, const InventoryItem &item);
 
 /**
  * The money value of one ledger line: each lot's change of remaining quantity

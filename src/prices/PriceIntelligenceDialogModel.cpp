@@ -187,11 +187,11 @@ QString buildApplyConfirmationText(const PriceIntelligenceDialogContext &context
     lines << Texts::tr("Current Inventory cost: %1/%2")
                  .arg(formatCurrencyAmount(current, summary.settingsCurrency, summary.precision), unitLabel);
     if (context.heldInLots) {
-        lines << Texts::tr("Inventory cost stays %1/%2: the stock is held in lots and keeps their cost, which the "
-                           "next batch draws at.")
-                     .arg(formatCurrencyAmount(pricePerKgOrLitre(context.lotCostPerUnit, context.inventoryUnit),
-                                               summary.settingsCurrency, summary.precision),
-                          unitLabel);
+        // The value, not an average cost per kg: the table's Cost column is the item's own cost,
+        // named just above, and its Value column is this figure.
+        lines << Texts::tr("Inventory value stays %1: the next batch draws each lot at its own cost and any stock "
+                           "beyond the lots at the Inventory cost.")
+                     .arg(formatCurrencyAmount(context.stockValue, summary.settingsCurrency, summary.precision));
         lines << Texts::tr("%1/%2 is kept as the price of the next receipt: enter it with that lot.")
                      .arg(formatCurrencyAmount(next, summary.settingsCurrency, summary.precision), unitLabel);
     } else {

@@ -23,11 +23,12 @@ struct PriceIntelligenceDialogContext
     /** The settings currency. */
     QString inventoryCurrency;
     /**
-     * The item is held in lots: its stock keeps its lots' cost, `lotCostPerUnit` per g,
-     * ml or piece, and a shop price is only the next receipt's.
+     * The item is held in lots: its stock keeps its lots' cost, and a shop price is only
+     * the next receipt's. `stockValue` is what the stock is worth, in the settings currency:
+     * the inventory table's Value (`LotCosting::stockValue`).
      */
     bool heldInLots = false;
-    double lotCostPerUnit = 0.0;
+    double stockValue = 0.0;
 };
 
 /**

@@ -1,4 +1,5 @@
 #include "inventory/InventoryTableDisplay.h"
+#include "inventory/InventoryRecords.h"
 #include "support/InventoryBuilders.h"
 
 #include <QtTest>
@@ -33,6 +34,7 @@ private slots:
     void costModeText_data();
     void costModeText();
     void perThousandCost();
+    void valueOfStockPartlyInLots();
     void costCellKeepsTypedDigits_data();
     void costCellKeepsTypedDigits();
     void rowInTheInterfaceLanguage_data();
@@ -113,7 +115,7 @@ void TestInventoryTableDisplay::costLabels()
     QCOMPARE(inventoryCostUnitLabel(unit, false), perBase);
     InventoryItem item = stockItem(0, 1);
     item.unit = unit;
-    QCOMPARE(inventoryRowDisplay(item, catalogOf(1), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en"))).quantityToolTip, quantityTip);
+    QCOMPARE(inventoryRowDisplay(item, InventoryLotStore(), catalogOf(1), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en"))).quantityToolTip, quantityTip);
 }
 
 void TestInventoryTableDisplay::costModeText_data()
@@ -137,13 +139,32 @@ void TestInventoryTableDisplay::costModeText()
 void TestInventoryTableDisplay::perThousandCost()
 {
     const InventoryItem item = stockItem(0, 200, 0.0125);
-    const InventoryRowDisplay perKg = inventoryRowDisplay(item, catalogOf(1), true, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
+    const InventoryRowDisplay perKg = inventoryRowDisplay(item, InventoryLotStore(), catalogOf(1), true, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(perKg.cost, 12.5);
     QCOMPARE(perKg.cells[int(InventoryColumn::Cost)], QStringLiteral("12.50"));
     QCOMPARE(perKg.cells[int(InventoryColumn::Value)], QStringLiteral("€ 2.50"));
     QCOMPARE(inventoryCostFromEntry(12.5, true), 0.0125);
     QCOMPARE(inventoryCostFromEntry(0.0125, false), 0.0125);
-    QCOMPARE(summarizeInventory({item}).totalValue, 2.5);
+    QCOMPARE(summarizeInventory({item}, InventoryLotStore()).totalValue, 2.5);
+}
+
+// 7,000 g at the item's 0.012 €/g, 2,000 g of it in a lot at 0.011 €/g: the Cost cell is the
+// item's own cost, the Value and the total 60.00 + 22.00 €, not 7,000 g at the item's cost.
+void TestInventoryTableDisplay::valueOfStockPartlyInLots()
+{
+    const InventoryItem item = stockItem(0, 7000, 0.012);
+    InventoryLotStore lots;
+    lots.itemStates = {itemState(0, LotTrackingMode::HybridTransition, 5000)};
+    InventoryLot lot = stockLot(QStringLiteral("lot-1"), 0, 2000);
+    lot.hasUnitCost = true;
+    lot.unitCost = 0.011;
+    lots.lots = {lot};
+    const InventoryRowDisplay row =
+        inventoryRowDisplay(item, lots, catalogOf(1), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
+    QCOMPARE(row.cells[int(InventoryColumn::Cost)], QStringLiteral("0.012"));
+    QCOMPARE(row.cells[int(InventoryColumn::Value)], QStringLiteral("€ 82.00"));
+    const double total = summarizeInventory({item, stockItem(1, 100, 0.01)}, lots).totalValue;
+    QVERIFY2(qAbs(total - 83.00) < 1e-9, qPrintable(QStringLiteral("total %1, expected 83.00").arg(total, 0, 'f', 6)));
 }
 
 void TestInventoryTableDisplay::costCellKeepsTypedDigits_data()
@@ -169,7 +190,7 @@ void TestInventoryTableDisplay::costCellKeepsTypedDigits()
     QFETCH(QString, cell);
     QFETCH(QString, value);
     const InventoryRowDisplay row =
-        inventoryRowDisplay(stockItem(0, 1000, costPerGram), catalogOf(1), perKg, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
+        inventoryRowDisplay(stockItem(0, 1000, costPerGram), InventoryLotStore(), catalogOf(1), perKg, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(row.cells[int(InventoryColumn::Cost)], cell);
     QCOMPARE(row.cells[int(InventoryColumn::Value)], value);
 }
@@ -200,7 +221,7 @@ void TestInventoryTableDisplay::rowInTheInterfaceLanguage()
     QLocale::setDefault(QLocale(locale));
     InventoryItem item = stockItem(0, quantity, 0.0125);
     item.minStock = 250.5;
-    const InventoryRowDisplay row = inventoryRowDisplay(item, catalogOf(1), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
+    const InventoryRowDisplay row = inventoryRowDisplay(item, InventoryLotStore(), catalogOf(1), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
     QLocale::setDefault(QLocale::c());
     QCOMPARE(row.cells[int(InventoryColumn::Quantity)], quantityCell);
     QCOMPARE(row.cells[int(InventoryColumn::Cost)], costCell);
@@ -218,20 +239,20 @@ void TestInventoryTableDisplay::summaryAndLowStock()
     InventoryItem empty = stockItem(1, 0, 1);
     empty.minStock = 5;
     InventoryItem noMinimum = stockItem(2, 0, 2);
-    const InventorySummary summary = summarizeInventory({atMinimum, empty, noMinimum});
+    const InventorySummary summary = summarizeInventory({atMinimum, empty, noMinimum}, InventoryLotStore());
     QCOMPARE(summary.itemCount, 3);
     QCOMPARE(summary.lowStockCount, 1);
     QCOMPARE(summary.totalValue, 10.0);
-    const InventoryRowDisplay row = inventoryRowDisplay(empty, catalogOf(3), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
+    const InventoryRowDisplay row = inventoryRowDisplay(empty, InventoryLotStore(), catalogOf(3), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
     QVERIFY(row.lowStock);
     QVERIFY(row.empty);
     QCOMPARE(row.canonicalKey.isEmpty(), false);
-    QCOMPARE(summarizeInventory({}).totalValue, 0.0);
+    QCOMPARE(summarizeInventory({}, InventoryLotStore()).totalValue, 0.0);
 }
 
 void TestInventoryTableDisplay::rowOutsideCatalog()
 {
-    const InventoryRowDisplay row = inventoryRowDisplay(stockItem(9, 1), catalogOf(2), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
+    const InventoryRowDisplay row = inventoryRowDisplay(stockItem(9, 1), InventoryLotStore(), catalogOf(2), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(row.cells[int(InventoryColumn::Ingredient)], QStringLiteral("Unknown ingredient"));
     QVERIFY(row.canonicalKey.isEmpty());
     QVERIFY(!row.inCatalog);
@@ -242,7 +263,7 @@ void TestInventoryTableDisplay::search()
     InventoryItem item = stockItem(0, 1);
     item.supplier = QStringLiteral("acme baits");
     item.supplierWebsite = QStringLiteral("shop.example");
-    const InventoryRowDisplay row = inventoryRowDisplay(item, catalogOf(1), false, 2, "EUR", "Price checked", displayLanguageOf(QStringLiteral("en")));
+    const InventoryRowDisplay row = inventoryRowDisplay(item, InventoryLotStore(), catalogOf(1), false, 2, "EUR", "Price checked", displayLanguageOf(QStringLiteral("en")));
     QVERIFY(inventoryRowMatchesSearch(row, QStringLiteral("acme")));
     QVERIFY(inventoryRowMatchesSearch(row, QStringLiteral("ACME")));
     QVERIFY(inventoryRowMatchesSearch(row, QStringLiteral("shop.ex")));

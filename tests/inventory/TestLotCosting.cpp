@@ -54,6 +54,8 @@ private slots:
     void historyValuesEachLine();
     void planPricesTheLotsTheCommitWouldDraw_data();
     void planPricesTheLotsTheCommitWouldDraw();
+    void stockIsWorthWhatABatchOfAllOfItCosts_data();
+    void stockIsWorthWhatABatchOfAllOfItCosts();
 };
 
 void TestLotCosting::batchPaysForTheLotsItTook_data()
@@ -83,6 +85,49 @@ void TestLotCosting::batchPaysForTheLotsItTook_data()
     InventoryTransactionContext aggregate;
     aggregate.items = {stockItem(kFishmeal, 3000, 0.010)};
     QTest::addRow("an item without lots keeps its cost") << aggregate << 300.0 << 3.00 << 0.010;
+}
+
+void TestLotCosting::stockIsWorthWhatABatchOfAllOfItCosts_data()
+{
+    QTest::addColumn<InventoryTransactionContext>("context");
+    QTest::addColumn<double>("expectedValue");
+
+    // 2,500 g at 11.50 €/kg and 1,000 g at 13.00 €/kg: 28.75 + 13.00 €.
+    QTest::addRow("lots at two prices") << twoLots(LotTrackingMode::LotTracked, 0) << 41.75;
+
+    // 7,000 g, of which 2,000 g in a lot at 11.00 €/kg and 5,000 g not yet in lots at the item's
+    // 12.00 €/kg: 22.00 + 60.00 €, not 7,000 g at the item's cost (84.00 €).
+    InventoryTransactionContext hybrid;
+    hybrid.lotStore.itemStates = {itemState(kFishmeal, LotTrackingMode::HybridTransition, 5000)};
+    hybrid.lotStore.lots = {pricedLot(QStringLiteral("F-9001"), 2000, 11.00, 90)};
+    hybrid.items = {stockItem(kFishmeal, 7000, 0.012)};
+    QTest::addRow("hybrid: stock beyond the lots at the item's cost") << hybrid << 82.00;
+
+    InventoryTransactionContext unpriced = twoLots(LotTrackingMode::LotTracked, 0);
+    for (InventoryLot &lot : unpriced.lotStore.lots)
+        lot.hasUnitCost = false;
+    unpriced.items.first().costPerUnit = 0.012;
+    QTest::addRow("lots without a price") << unpriced << 42.00;
+
+    InventoryTransactionContext aggregate;
+    aggregate.items = {stockItem(kFishmeal, 3000, 0.010)};
+    QTest::addRow("an item without lots") << aggregate << 30.00;
+}
+
+void TestLotCosting::stockIsWorthWhatABatchOfAllOfItCosts()
+{
+    QFETCH(InventoryTransactionContext, context);
+    QFETCH(double, expectedValue);
+
+    const InventoryItem &item = context.items.first();
+    const double value = LotCosting::stockValue(context.lotStore, item);
+    QVERIFY2(qAbs(value - expectedValue) < 1e-9,
+             qPrintable(QStringLiteral("value %1, expected %2").arg(value, 0, 'f', 6).arg(expectedValue)));
+    // The figure is what the commit charges a batch that takes the whole stock.
+    const InventoryTransactionResult drawn = apply(context, batchOf(item.quantity));
+    QVERIFY2(drawn.committed(), qPrintable(drawn.message));
+    QVERIFY2(qAbs(-drawn.lineValues.first() - value) < 1e-9,
+             qPrintable(QStringLiteral("batch %1, stock value %2").arg(-drawn.lineValues.first()).arg(value)));
 }
 
 void TestLotCosting::batchPaysForTheLotsItTook()

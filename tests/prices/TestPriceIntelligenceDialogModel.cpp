@@ -163,12 +163,12 @@ void TestPriceIntelligenceDialogModel::confirmationText_data()
 }
 
 // Held in lots (1 kg at € 12.00/kg), the question says before it is answered that the
-// stock keeps its lots' cost and what the shop price is for; it offers no new cost.
+// stock keeps its value, the table's Value, and what the shop price is for; it offers no new cost.
 void TestPriceIntelligenceDialogModel::confirmationTextHeldInLots()
 {
     PriceIntelligenceDialogContext context = gramContext(0.012);
     context.heldInLots = true;
-    context.lotCostPerUnit = 0.012;
+    context.stockValue = 12.0;
     PriceDialogApplySummary summary;
     summary.supplierName = QStringLiteral("Baits Ltd");
     summary.packagePrice = 14.99;
@@ -179,8 +179,8 @@ void TestPriceIntelligenceDialogModel::confirmationTextHeldInLots()
     QCOMPARE(buildApplyConfirmationText(context, summary, 0.01499, QStringLiteral("g")),
              QStringLiteral("Record supplier price for the next receipt?\nSupplier: Baits Ltd\nPackage: 1 kg\n"
                             "Supplier price: € 14.99\nNormalized: € 14.99/kg\nCurrent Inventory cost: € 12.00/kg\n"
-                            "Inventory cost stays € 12.00/kg: the stock is held in lots and keeps their cost, which "
-                            "the next batch draws at.\n"
+                            "Inventory value stays € 12.00: the next batch draws each lot at its own cost and any "
+                            "stock beyond the lots at the Inventory cost.\n"
                             "€ 14.99/kg is kept as the price of the next receipt: enter it with that lot.\n"
                             "Difference: +24.92%"));
 }

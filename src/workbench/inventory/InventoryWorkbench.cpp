@@ -57,8 +57,9 @@ InventoryWorkbench::InventoryWorkbench(AppSession *session, SettingsWorkbench *s
     connect(m_session, &AppSession::inventoryChanged, this, &InventoryWorkbench::markChanged);
     connect(m_session, &AppSession::catalogChanged, this, &InventoryWorkbench::markChanged);
     connect(m_session, &AppSession::supplierPriceStoreChanged, this, &InventoryWorkbench::markChanged);
+    // A row's Value is worth what its lots cost: a lot's change alone changes the rows too.
     connect(m_session, &AppSession::lotStoreChanged, this, [this] {
-        m_stale = true;
+        markChanged();
         emit summaryChanged();
     });
     // A renamed ingredient or a new setting is shown at the next rendering the window asks for.
@@ -107,7 +108,8 @@ const InventoryDisplayState &InventoryWorkbench::state() const
     state.currency = settings.currency;
     state.precision = settings.precision;
     state.tooltipsEnabled = settings.tooltipsEnabled;
-    state.summary = summarizeInventory(items);
+    const InventoryLotStore &lots = m_session->inventoryLotStore();
+    state.summary = summarizeInventory(items, lots);
     state.exampleStockNote = inventoryExampleStockNote(items);
     state.rows.reserve(items.size());
     for (const InventoryItem &item : items) {
@@ -121,7 +123,7 @@ const InventoryDisplayState &InventoryWorkbench::state() const
         }
         const PriceStatusPresentation price = PriceIntelligenceStatusPresenter::describe(priceState, QLocale());
         InventoryRowState row;
-        row.display = inventoryRowDisplay(item, catalog, state.costPerKg, settings.precision, settings.currency,
+        row.display = inventoryRowDisplay(item, lots, catalog, state.costPerKg, settings.precision, settings.currency,
                                           price.label, language);
         row.catalogIndex = item.ingredientIndex;
         row.priceDetails = known ? price.details : QString();
@@ -463,9 +465,7 @@ OperationStatus InventoryWorkbench::priceTarget(int catalogIndex, InventoryPrice
     context.supplierWebsite = item.supplierWebsite;
     context.inventoryCurrency = m_session->settings().currency;
     context.heldInLots = heldInLots(catalogIndex);
-    if (context.heldInLots)
-        context.lotCostPerUnit =
-            LotCosting::remainingCostPerUnit(m_session->inventoryLotStore(), catalogIndex, item.costPerUnit);
+    context.stockValue = LotCosting::stockValue(m_session->inventoryLotStore(), item);
     return OperationStatus::success();
 }
 
@@ -545,14 +545,15 @@ OperationStatus InventoryWorkbench::applyPriceResult(int row, const InventoryPri
     const QString unit = !item.unit.isEmpty() ? item.unit : known ? catalog.at(index).unit : QStringLiteral("g");
     const QString currency = m_session->settings().currency;
     const int precision = m_session->settings().precision;
-    const double lotCost = LotCosting::remainingCostPerUnit(m_session->inventoryLotStore(), index, item.costPerUnit);
     status.code = QStringLiteral("lot_cost_kept");
     status.message =
-        tr("%1 is held in lots: its stock stays valued at its lots' cost, %2, which the next batch draws at. The "
-           "shop price %3 is the price of the next receipt: enter it with that lot.")
+        tr("%1 is held in lots: its stock stays valued at %2, each lot at its own cost and any stock beyond the lots "
+           "at the Inventory cost, as the next batch draws them. The shop price %3 is the price of the next receipt: "
+           "enter it with that lot.")
             .arg(known ? IngredientNameLocalizer::displayName(catalog.at(index), m_session->displayLanguage())
                        : item.supplier,
-                 priceDialogCostText(lotCost, unit, currency, precision),
+                 formatInventoryMoney(LotCosting::stockValue(m_session->inventoryLotStore(), item), currency,
+                                      precision),
                  priceDialogCostText(result.costPerUnit, unit, currency, precision));
     return status;
 }
@@ -561,6 +562,7 @@ InventoryExportRequest InventoryWorkbench::exportRequest() const
 {
     InventoryExportRequest request;
     request.items = m_session->inventoryItems();
+    request.lots = m_session->inventoryLotStore();
     request.catalog = m_session->catalog();
     request.displayName = inventoryDisplayNames(m_session->displayLanguage());
     request.currencyCode = m_session->settings().currency;

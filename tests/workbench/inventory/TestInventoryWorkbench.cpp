@@ -404,7 +404,8 @@ void TestInventoryWorkbench::aShopPriceLeavesAnItemHeldInLotsAtItsLotsCost()
     InventoryPriceTarget target;
     QVERIFY(m_workbench->priceTarget(2, &target).ok);
     QVERIFY(target.context.heldInLots);
-    QCOMPARE(target.context.lotCostPerUnit, 0.012);
+    // What the stock is worth, as the table's Value shows it: 1 kg at € 12.00/kg.
+    QCOMPARE(target.context.stockValue, 12.0);
 
     InventoryPriceResult shop;
     shop.supplierName = QStringLiteral("Shop");
