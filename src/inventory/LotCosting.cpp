@@ -44,13 +44,13 @@ double consumedCost(const QList<InventoryLotUsage> &usages, double quantity, dou
 
 double remainingCostPerUnit(const InventoryLotStore &lotStore, int ingredientIndex, double itemCostPerUnit)
 {
+    // Stock not yet in lots is drawn at the item's cost (`consumedCost`): while some is left, an
+    // average with the lots written over that cost would draw it at another price than it cost.
+    if (const InventoryItemLotState *state = lotStore.findItemState(ingredientIndex);
+        state && state->mode == LotTrackingMode::HybridTransition && state->unallocatedLegacyQuantity > 0.0)
+        return itemCostPerUnit;
     double quantity = 0.0;
     double value = 0.0;
-    if (const InventoryItemLotState *state = lotStore.findItemState(ingredientIndex);
-        state && state->mode == LotTrackingMode::HybridTransition && state->unallocatedLegacyQuantity > 0.0) {
-        quantity += state->unallocatedLegacyQuantity;
-        value += state->unallocatedLegacyQuantity * itemCostPerUnit;
-    }
     for (const InventoryLot *lot : lotStore.lotsForIngredient(ingredientIndex, false)) {
         if (lot->status == InventoryLotStatus::Archived || !(lot->remainingQuantity > 0.0))
             continue;

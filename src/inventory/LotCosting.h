@@ -29,9 +29,10 @@ double consumedCost(const QList<InventoryLotUsage> &usages, double quantity, dou
 
 /**
  * The item's cost per unit from what it holds after a change: every lot with
- * a cost weighted by its remaining quantity, a hybrid item's stock not yet in
- * lots (and lots without a cost) at `itemCostPerUnit`. An item whose lots hold
- * nothing keeps `itemCostPerUnit`.
+ * a cost weighted by its remaining quantity, lots without a cost at
+ * `itemCostPerUnit`. A hybrid item that still holds stock not yet in lots
+ * keeps `itemCostPerUnit`, the cost that stock is drawn at; so does an item
+ * whose lots hold nothing.
  */
 double remainingCostPerUnit(const InventoryLotStore &lotStore, int ingredientIndex, double itemCostPerUnit);
 

@@ -128,6 +128,24 @@ void TestLotCosting::stockIsWorthWhatABatchOfAllOfItCosts()
     QVERIFY2(drawn.committed(), qPrintable(drawn.message));
     QVERIFY2(qAbs(-drawn.lineValues.first() - value) < 1e-9,
              qPrintable(QStringLiteral("batch %1, stock value %2").arg(-drawn.lineValues.first()).arg(value)));
+
+    // A batch of a seventh of it leaves the value less what that batch was charged, and the rest
+    // is then drawn at exactly that: no cent is charged twice or lost between two batches.
+    const InventoryTransactionResult first = apply(context, batchOf(item.quantity / 7.0));
+    QVERIFY2(first.committed(), qPrintable(first.message));
+    const InventoryItem *left = findItem(first.context, kFishmeal);
+    QVERIFY(left);
+    const double leftValue = LotCosting::stockValue(first.context.lotStore, *left);
+    QVERIFY2(qAbs(value + first.lineValues.first() - leftValue) < 1e-9,
+             qPrintable(QStringLiteral("left %1, value %2, first batch %3")
+                            .arg(leftValue, 0, 'f', 6)
+                            .arg(value, 0, 'f', 6)
+                            .arg(-first.lineValues.first(), 0, 'f', 6)));
+    const InventoryTransactionResult rest =
+        apply(first.context, makeBatchCommitRequest(QStringLiteral("B2"), {kFishmeal}, {left->quantity}, {}));
+    QVERIFY2(rest.committed(), qPrintable(rest.message));
+    QVERIFY2(qAbs(-rest.lineValues.first() - leftValue) < 1e-9,
+             qPrintable(QStringLiteral("rest %1, left %2").arg(-rest.lineValues.first()).arg(leftValue)));
 }
 
 void TestLotCosting::batchPaysForTheLotsItTook()
