@@ -3428,8 +3428,8 @@ Reponga estos ingredientes en Mi inventario antes de registrar el lote de fabric
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
-        <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
-        <translation>El inventario se restaura a partir de la transacción BatchCommit guardada (los descuentos no se recalculan). El registro de producción de este lote de fabricación no se elimina.</translation>
+        <source>Inventory gets back exactly what this batch drew, as recorded when it was committed. The Production Log record for this batch is not deleted.</source>
+        <translation>El inventario recupera exactamente lo que tomó este lote de fabricación, tal como se registró al confirmarlo. El registro de producción de este lote de fabricación no se elimina.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="106"/>

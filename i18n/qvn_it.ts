@@ -3428,8 +3428,8 @@ Rifornisci questi ingredienti nel Mio magazzino prima di registrare il lotto di 
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
-        <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
-        <translation>Il magazzino viene ripristinato dal movimento BatchCommit memorizzato (gli scarichi non vengono ricalcolati). La voce del registro di produzione per questo lotto non viene eliminata.</translation>
+        <source>Inventory gets back exactly what this batch drew, as recorded when it was committed. The Production Log record for this batch is not deleted.</source>
+        <translation>Il magazzino riceve indietro esattamente ciò che questo lotto ha prelevato, come registrato alla sua conferma. La voce del registro di produzione per questo lotto non viene eliminata.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="106"/>

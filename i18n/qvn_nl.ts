@@ -3428,8 +3428,8 @@ Vul deze ingrediënten aan in Mijn voorraad voordat je de batch vastlegt.</trans
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
-        <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
-        <translation>De voorraad wordt hersteld uit de opgeslagen BatchCommit-transactie (afboekingen worden niet opnieuw berekend). Het record van deze batch in het productielogboek wordt niet verwijderd.</translation>
+        <source>Inventory gets back exactly what this batch drew, as recorded when it was committed. The Production Log record for this batch is not deleted.</source>
+        <translation>De voorraad krijgt precies terug wat deze batch afnam, zoals vastgelegd bij het boeken. Het record van deze batch in het productielogboek wordt niet verwijderd.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="106"/>

@@ -3432,8 +3432,8 @@ Uzupełnij te składniki w Moim magazynie, zanim zatwierdzisz partię.</translat
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
-        <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
-        <translation>Magazyn zostanie przywrócony z zapisanej transakcji BatchCommit (odjęte ilości nie są przeliczane). Rekord tej partii w Dzienniku produkcji nie zostanie usunięty.</translation>
+        <source>Inventory gets back exactly what this batch drew, as recorded when it was committed. The Production Log record for this batch is not deleted.</source>
+        <translation>Magazyn odzyska dokładnie to, co pobrała ta partia, tak jak zapisano przy jej zatwierdzeniu. Rekord tej partii w Dzienniku produkcji nie zostanie usunięty.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="106"/>

@@ -3436,8 +3436,8 @@ Dopolnite te sestavine v Moja zaloga, preden potrdite serijo.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
-        <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
-        <translation>Zaloga se obnovi iz shranjene transakcije BatchCommit (odbitki se ne preračunajo). Zapis te proizvodne serije v dnevniku proizvodnje se ne izbriše.</translation>
+        <source>Inventory gets back exactly what this batch drew, as recorded when it was committed. The Production Log record for this batch is not deleted.</source>
+        <translation>Zaloga dobi nazaj natanko to, kar je ta proizvodna serija vzela, kot je bilo zapisano ob potrditvi. Zapis te proizvodne serije v dnevniku proizvodnje se ne izbriše.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="106"/>

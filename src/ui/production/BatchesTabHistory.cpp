@@ -121,8 +121,8 @@ void BatchesTab::deleteSelectedCommittedBatch()
     confirm.title = tr("Delete Batch");
     confirm.question = tr("Delete batch %1?").arg(batch.batchId);
     confirm.impact = tr("Recipe: %1").arg(builtInShowcaseText(batch.recipeName));
-    confirm.note = tr("Inventory is restored from the stored BatchCommit transaction (deductions are not "
-                        "recalculated). The Production Log record for this batch is not deleted.");
+    confirm.note = tr("Inventory gets back exactly what this batch drew, as recorded when it was committed. The "
+                      "Production Log record for this batch is not deleted.");
     confirm.confirmLabel = tr("Delete");
     confirm.cancelLabel = tr("Cancel");
     confirm.irreversible = true;

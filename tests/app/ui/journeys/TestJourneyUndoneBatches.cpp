@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cmath>
@@ -137,6 +138,14 @@ void TestJourneyUndoneBatches::aDeletedBatchIsKeptButNotCounted()
     QTest::mouseClick(JourneyWindow::button(batches, QStringLiteral("Delete selected batch…")), Qt::LeftButton);
     QVERIFY2(JourneyWindow::waitFor([session] { return session->batchHistory().size() == 1; }),
              qPrintable(journey.unanswered().join(QStringLiteral("\n---\n"))));
+    // The box speaks the user's words: no type or field name of the program (a CamelCase word such as
+    // "BatchCommit") tells what happens to the stock.
+    // The batch id and the recipe's name are the user's own; the rest is the program's wording.
+    const QString deleteBox = QString(journey.boxTexts().last()).remove(undone.batchId).remove(undone.recipeName);
+    QVERIFY2(deleteBox.contains(QStringLiteral("Inventory gets back")), qPrintable(deleteBox));
+    const QRegularExpression internalName(QStringLiteral("\\b[A-Z][a-z]+[A-Z]\\w*|\\b[a-z]+[A-Z]\\w*|\\w_\\w"));
+    QVERIFY2(!internalName.match(deleteBox).hasMatch(),
+             qPrintable(internalName.match(deleteBox).captured() + QStringLiteral(" in: ") + deleteBox));
     QCOMPARE(session->batchHistory().first().batchId, kept.batchId);
 
     // The run is still in the log, marked in memory and in the file.
