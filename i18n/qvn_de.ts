@@ -21859,8 +21859,8 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="189"/>
-        <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
-        <translation>Doppelklicken Sie im Zutatenkatalog auf eine Zutat, um Bestand hinzuzufügen, oder importieren Sie Lagerdaten.</translation>
+        <source>Double-click or press Enter on an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
+        <translation>Doppelklicken Sie im Zutatenkatalog auf eine Zutat oder drücken Sie dort Enter, um Bestand hinzuzufügen, oder importieren Sie Lagerdaten.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="191"/>

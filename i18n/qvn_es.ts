@@ -21859,8 +21859,8 @@ Ctrl+Z → deshacer la última eliminación</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="189"/>
-        <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
-        <translation>Haga doble clic en un ingrediente del catálogo de ingredientes para añadir existencias, o importe datos de inventario.</translation>
+        <source>Double-click or press Enter on an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
+        <translation>Haga doble clic o pulse Intro en un ingrediente del catálogo de ingredientes para añadir existencias, o importe datos de inventario.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="191"/>

@@ -21893,8 +21893,8 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="189"/>
-        <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
-        <translation>Dvaput kliknite sastojak u katalogu sastojaka kako biste dodali zalihu ili uvezite podatke o zalihi.</translation>
+        <source>Double-click or press Enter on an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
+        <translation>Dvaput kliknite sastojak u katalogu sastojaka ili na njemu pritisnite Enter kako biste dodali zalihu ili uvezite podatke o zalihi.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="191"/>

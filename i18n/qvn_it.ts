@@ -21859,8 +21859,8 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="189"/>
-        <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
-        <translation>Fai doppio clic su un ingrediente nel catalogo ingredienti per aggiungere scorte, oppure importa dati di magazzino.</translation>
+        <source>Double-click or press Enter on an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
+        <translation>Fai doppio clic o premi Invio su un ingrediente nel catalogo ingredienti per aggiungere scorte, oppure importa dati di magazzino.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="191"/>

@@ -21927,8 +21927,8 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="189"/>
-        <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
-        <translation>Dvakrat kliknite sestavino v katalogu sestavin, da dodate zalogo, ali uvozite podatke o zalogi.</translation>
+        <source>Double-click or press Enter on an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
+        <translation>Dvakrat kliknite sestavino v katalogu sestavin ali na njej pritisnite Enter, da dodate zalogo, ali uvozite podatke o zalogi.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="191"/>

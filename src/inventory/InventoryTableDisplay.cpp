@@ -189,7 +189,8 @@ InventoryEmptyState inventoryEmptyState(int itemCount, int visibleRows)
         state.kind = InventoryEmptyState::Kind::NoItems;
         state.title = TableDisplayText::tr("No ingredients are currently in stock");
         state.description = TableDisplayText::tr(
-            "Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.");
+            "Double-click or press Enter on an ingredient in the Ingredient Catalog to add stock, or import inventory "
+            "data.");
         state.secondaryAction = TableDisplayText::tr("Import Inventory");
     } else if (visibleRows == 0) {
         state.kind = InventoryEmptyState::Kind::NoMatches;

@@ -12,6 +12,8 @@
 #include "ui/recipes/RecipesTab.h"
 #include "support/ui/ThemeForScope.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
+#include "models/IngredientFilterProxy.h"
+#include "ui/catalog/CatalogTab.h"
 #include "ui/common/OptimizationProgressButton.h"
 #include "ui/insightstab/InsightsGridWidgets.h"
 #include "ui/insightstab/InsightsTab.h"
@@ -28,6 +30,7 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -164,6 +167,7 @@ private slots:
     void everyControlHasAName();
     void boxesReadWhatTheyChoose();
     void stockWithALotByKeys();
+    void emptyStockIsFilledByEnterAsItSays();
     void enterPressesTheFocusedDialogButton_data();
     void enterPressesTheFocusedDialogButton();
     void batchCommitByKeys();
@@ -430,6 +434,42 @@ void TestJourneyKeyboardOnly::stockWithALotByKeys()
     QCOMPARE(made->supplierName, QStringLiteral("Mill"));
     QCOMPARE(made->remainingQuantity, 2500.0);
     qInfo().noquote() << "keys for stock with a lot:" << keys.count();
+}
+
+// The empty My Inventory names Enter beside the double click; Enter on a catalog row stocks it.
+void TestJourneyKeyboardOnly::emptyStockIsFilledByEnterAsItSays()
+{
+    JourneyWindow journey;
+    MainWindow *window = startActive(journey);
+    QVERIFY(window);
+    AppSession *session = journey.session();
+    session->setInventoryItems({});
+    KeyCount keys(window);
+    QVERIFY(keys.switchTab(window->tabs(), MainWindow::InventoryTab));
+    InventoryTab *inventory = window->inventoryTab();
+    QStringList shown;
+    for (const QLabel *label : inventory->findChildren<QLabel *>()) {
+        if (label->isVisible())
+            shown << label->text();
+    }
+    const QString said = shown.join(QLatin1Char('\n'));
+    QVERIFY2(said.contains(QStringLiteral("Double-click or press Enter on an ingredient in the Ingredient Catalog")),
+             qPrintable(said));
+
+    QVERIFY(keys.switchTab(window->tabs(), MainWindow::CatalogTab));
+    CatalogTab *catalog = window->catalogTab();
+    QTableView *view = catalog->view(catalog->typeTabs()->currentIndex());
+    QVERIFY(view);
+    QVERIFY2(keys.tabTo(view), qPrintable(focusName()));
+    keys.press(Qt::Key_Down);
+    QVERIFY(view->currentIndex().isValid());
+    const int chosen = catalog->proxy(catalog->typeTabs()->currentIndex())->mapToSource(view->currentIndex()).row();
+    keys.press(Qt::Key_Return);
+    QVERIFY(JourneyWindow::waitFor([session] { return session->inventoryItems().size() == 1; }));
+    QCOMPARE(session->inventoryItems().first().ingredientIndex, chosen);
+    QVERIFY(keys.switchTab(window->tabs(), MainWindow::InventoryTab));
+    QCOMPARE(inventory->table()->rowCount(), 1);
+    QVERIFY(inventory->table()->isVisible());
 }
 
 void TestJourneyKeyboardOnly::enterPressesTheFocusedDialogButton_data()
