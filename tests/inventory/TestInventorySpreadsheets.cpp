@@ -1,6 +1,7 @@
 #include "core/CsvText.h"
 #include "core/xlsx/XlsxReader.h"
 #include "inventory/InventorySpreadsheets.h"
+#include "support/InventoryBuilders.h"
 #include "support/InventorySheetFixtures.h"
 #include "support/XlsxSheetReader.h"
 
@@ -21,6 +22,7 @@ private slots:
     void csvKeepsFormulaTextInert();
     void reportCells();
     void reportSummaryFollowsItems();
+    void bothExportsValueStockInLots();
     void reportCurrencyAndMode_data();
     void reportCurrencyAndMode();
 
@@ -112,6 +114,31 @@ void TestInventorySpreadsheets::reportSummaryFollowsItems()
     QCOMPARE(sheet.cell(QStringLiteral("A13")), QStringLiteral("Total value (€)"));
     QCOMPARE(sheet.number(QStringLiteral("B13")), 0.01 + 0.04 + 0.09);
     QCOMPARE(sheet.numberFormat(QStringLiteral("B13")), QStringLiteral("#,##0.00"));
+}
+
+// 7,000 g at the item's 0.012 €/g, 2,000 g of it in a lot at 0.011 €/g: both files give the
+// value the inventory table shows, 60.00 + 22.00 €, not 7,000 g at the item's cost (84.00 €).
+void TestInventorySpreadsheets::bothExportsValueStockInLots()
+{
+    InventoryExportRequest request = exportOf({item(1, 7000, 0.012, 0)});
+    request.lots.itemStates = {itemState(1, LotTrackingMode::HybridTransition, 5000)};
+    InventoryLot lot = stockLot(QStringLiteral("lot-1"), 1, 2000);
+    lot.hasUnitCost = true;
+    lot.unitCost = 0.011;
+    request.lots.lots = {lot};
+    const QStringList lines = InventorySpreadsheets::csvText(request).split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() > 1 && lines.at(1).startsWith(QStringLiteral("\"Fish-Meal_LT\",7000.00,g,0.0120,82.00,")),
+             qPrintable(lines.join(QLatin1Char('\n'))));
+
+    const QString path = m_dir.filePath(QStringLiteral("lots.xlsx"));
+    QVERIFY(InventorySpreadsheets::writeReport(path, request).ok);
+    XlsxSheetReader sheet;
+    QVERIFY(sheet.open(path));
+    QCOMPARE(sheet.number(QStringLiteral("D6")), 12.0);
+    QCOMPARE(sheet.number(QStringLiteral("E6")), 82.0);
+    const int total = sheet.rowOf(QStringLiteral("A"), QStringLiteral("Total value (€)"));
+    QVERIFY(total > 6);
+    QCOMPARE(sheet.number(QStringLiteral("B%1").arg(total)), 82.0);
 }
 
 void TestInventorySpreadsheets::reportCurrencyAndMode_data()
