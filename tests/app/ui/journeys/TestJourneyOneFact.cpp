@@ -3,6 +3,7 @@
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
+#include "support/HandMadeRecipes.h"
 #include "support/ui/JourneyRecipes.h"
 #include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
@@ -40,24 +41,11 @@ const QString kPowderShowcase = QStringLiteral("QVN Showcase - Shelf Stable Kril
 const QString kShowcase = QStringLiteral("QVN Showcase - Creamy Birdfood Nut Boilie");
 
 /**
- * Boilies made by hand and saved earlier. "Spring Fishmeal": 980 g of dry lines, six fresh eggs
- * chosen in the egg card (so its egg system is split from the Base Mix) and a little oil, which
- * wets the dough less than its grams: its rolling hydration sits below the hydration of its
- * totals. "Winter Crust": the same 980 g with two eggs and no water, a dough too dry to
- * roll.
+ * Beside the hand-made "Spring Fishmeal" (whose oil wets the dough less than its grams: its
+ * rolling hydration sits below the hydration of its totals), "Winter Crust": the same 980 g with
+ * two eggs and no water, a dough too dry to roll.
  */
-const char kHandMadeFamilies[] = R"([
- {"familyName": "Spring Fishmeal", "type": "boilie", "activeVersionIndex": 0,
-  "versions": [{"versionNumber": 1, "name": "Spring Fishmeal", "isActive": true, "createdAt": "2027-01-02T08:00:00Z",
-                "eggsPerKg": 6, "mlPerEgg": 55, "extraWaterMlPerKg": 20,
-                "eggSourceMode": "freshEggs", "eggSourceExplicitlySelected": true,
-                "massAccountingMode": "base_plus_egg_system",
-                "items": [{"ingredientIndex": -1, "ingredientId": "lt94_fishmeal", "name": "LT94 Fishmeal", "type": "dry", "gramsPerKg": 300},
-                          {"ingredientIndex": -1, "ingredientId": "semolina", "name": "Semolina", "type": "dry", "gramsPerKg": 300},
-                          {"ingredientIndex": -1, "ingredientId": "soya_flour_full_fat", "name": "Soya Flour Full Fat", "type": "dry", "gramsPerKg": 200},
-                          {"ingredientIndex": -1, "ingredientId": "wheat_flour", "name": "Wheat Flour", "type": "dry", "gramsPerKg": 180},
-                          {"ingredientIndex": -1, "ingredientId": "fish_oil", "name": "Fish Oil", "type": "liquid", "gramsPerKg": 15}]}]},
- {"familyName": "Winter Crust", "type": "boilie", "activeVersionIndex": 0,
+const char kWinterCrust[] = R"( {"familyName": "Winter Crust", "type": "boilie", "activeVersionIndex": 0,
   "versions": [{"versionNumber": 1, "name": "Winter Crust", "isActive": true, "createdAt": "2027-01-02T08:00:00Z",
                 "eggsPerKg": 2, "mlPerEgg": 55, "extraWaterMlPerKg": 0,
                 "eggSourceMode": "freshEggs", "eggSourceExplicitlySelected": true,
@@ -66,8 +54,7 @@ const char kHandMadeFamilies[] = R"([
                           {"ingredientIndex": -1, "ingredientId": "semolina", "name": "Semolina", "type": "dry", "gramsPerKg": 300},
                           {"ingredientIndex": -1, "ingredientId": "soya_flour_full_fat", "name": "Soya Flour Full Fat", "type": "dry", "gramsPerKg": 200},
                           {"ingredientIndex": -1, "ingredientId": "wheat_flour", "name": "Wheat Flour", "type": "dry", "gramsPerKg": 180},
-                          {"ingredientIndex": -1, "ingredientId": "fish_oil", "name": "Fish Oil", "type": "liquid", "gramsPerKg": 15}]}]}
-])";
+                          {"ingredientIndex": -1, "ingredientId": "fish_oil", "name": "Fish Oil", "type": "liquid", "gramsPerKg": 15}]}]})";
 
 /** The first decimal number in `text` after `label` ("Rolling hydration: 35.3%" → "35.3"); empty without one. */
 QString figureAfter(const QString &text, const QString &label)
@@ -311,7 +298,7 @@ void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen()
     {
         QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kHandMadeFamilies);
+        file.write(HandMadeRecipes::recipeFile({HandMadeRecipes::kSpringFishmeal, kWinterCrust}));
     }
     MainWindow *window = journey.start(1280, 800);
     QVERIFY(window);
@@ -445,7 +432,7 @@ void TestJourneyOneFact::labelPrintsTheRecipesFinishedBait()
     {
         QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kHandMadeFamilies);
+        file.write(HandMadeRecipes::recipeFile({HandMadeRecipes::kSpringFishmeal, kWinterCrust}));
     }
     MainWindow *window = journey.start(1280, 800);
     QVERIFY(window);
@@ -610,7 +597,7 @@ void TestJourneyOneFact::residualMoistureOneNameOnEveryScreen()
     {
         QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kHandMadeFamilies);
+        file.write(HandMadeRecipes::recipeFile({HandMadeRecipes::kSpringFishmeal, kWinterCrust}));
     }
     QVERIFY(journey.start(1280, 800));
     // A batch made first, answered in English; the screens are then read in the user's language.

@@ -4,6 +4,7 @@
 #include "core/production/ProductionRecord.h"
 #include "storage/BatchHistoryFile.h"
 #include "storage/ProductionLogFile.h"
+#include "support/HandMadeRecipes.h"
 #include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 
@@ -22,20 +23,6 @@
 namespace {
 
 const QString kRecipe = QStringLiteral("Spring Fishmeal");
-
-/** A boilie made by hand and saved earlier: 980 g of dry lines, six fresh eggs and a little oil. */
-const char kRecipes[] = R"([
- {"familyName": "Spring Fishmeal", "type": "boilie", "activeVersionIndex": 0,
-  "versions": [{"versionNumber": 1, "name": "Spring Fishmeal", "isActive": true, "createdAt": "2027-01-02T08:00:00Z",
-                "eggsPerKg": 6, "mlPerEgg": 55, "extraWaterMlPerKg": 20,
-                "eggSourceMode": "freshEggs", "eggSourceExplicitlySelected": true,
-                "massAccountingMode": "base_plus_egg_system",
-                "items": [{"ingredientIndex": -1, "ingredientId": "lt94_fishmeal", "name": "LT94 Fishmeal", "type": "dry", "gramsPerKg": 300},
-                          {"ingredientIndex": -1, "ingredientId": "semolina", "name": "Semolina", "type": "dry", "gramsPerKg": 300},
-                          {"ingredientIndex": -1, "ingredientId": "soya_flour_full_fat", "name": "Soya Flour Full Fat", "type": "dry", "gramsPerKg": 200},
-                          {"ingredientIndex": -1, "ingredientId": "wheat_flour", "name": "Wheat Flour", "type": "dry", "gramsPerKg": 180},
-                          {"ingredientIndex": -1, "ingredientId": "fish_oil", "name": "Fish Oil", "type": "liquid", "gramsPerKg": 15}]}]}
-])";
 
 } // namespace
 
@@ -157,7 +144,7 @@ void TestJourneyProductionLanguage::germanHistoryShowsItsValuesWhole()
     {
         QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kRecipes);
+        file.write(HandMadeRecipes::recipeFile({HandMadeRecipes::kSpringFishmeal}));
     }
     QVERIFY(journey.start(1280, 800));
     QString failure;

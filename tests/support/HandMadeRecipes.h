@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <initializer_list>
+
+/** Recipe families a user made by hand and saved earlier, as the recipe file holds them. */
+namespace HandMadeRecipes {
+
+/**
+ * "Spring Fishmeal": 980 g of dry lines, six fresh eggs chosen in the egg card (so its egg system
+ * is split from the Base Mix) and a little oil, which wets the dough less than its grams.
+ */
+inline constexpr char kSpringFishmeal[] = R"( {"familyName": "Spring Fishmeal", "type": "boilie", "activeVersionIndex": 0,
+  "versions": [{"versionNumber": 1, "name": "Spring Fishmeal", "isActive": true, "createdAt": "2027-01-02T08:00:00Z",
+                "eggsPerKg": 6, "mlPerEgg": 55, "extraWaterMlPerKg": 20,
+                "eggSourceMode": "freshEggs", "eggSourceExplicitlySelected": true,
+                "massAccountingMode": "base_plus_egg_system",
+                "items": [{"ingredientIndex": -1, "ingredientId": "lt94_fishmeal", "name": "LT94 Fishmeal", "type": "dry", "gramsPerKg": 300},
+                          {"ingredientIndex": -1, "ingredientId": "semolina", "name": "Semolina", "type": "dry", "gramsPerKg": 300},
+                          {"ingredientIndex": -1, "ingredientId": "soya_flour_full_fat", "name": "Soya Flour Full Fat", "type": "dry", "gramsPerKg": 200},
+                          {"ingredientIndex": -1, "ingredientId": "wheat_flour", "name": "Wheat Flour", "type": "dry", "gramsPerKg": 180},
+                          {"ingredientIndex": -1, "ingredientId": "fish_oil", "name": "Fish Oil", "type": "liquid", "gramsPerKg": 15}]}]})";
+
+/** The recipe file holding `families`, each one family object as above. */
+inline QByteArray recipeFile(std::initializer_list<const char *> families)
+{
+    QByteArray file("[\n");
+    bool first = true;
+    for (const char *family : families) {
+        if (!first)
+            file += ",\n";
+        file += family;
+        first = false;
+    }
+    file += "\n]";
+    return file;
+}
+
+} // namespace HandMadeRecipes
