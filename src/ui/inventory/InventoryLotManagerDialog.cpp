@@ -90,9 +90,10 @@ InventoryLotManagerDialog::InventoryLotManagerDialog(int ingredientIndex, const 
     m_actions = new QHBoxLayout();
     actionRows->addLayout(m_actions);
     addActionButton(tr("Create lot"), [this] { createLot(); });
-    addActionButton(tr("Edit lot"), [this] { editSelectedLot(); });
-    addActionButton(tr("Archive lot"), [this] { archiveSelectedLot(); });
-    addActionButton(tr("Adjust…"), [this] { adjustSelectedLot(); });
+    m_lotActions = {addActionButton(tr("Edit lot"), [this] { editSelectedLot(); }),
+                    addActionButton(tr("Archive lot"), [this] { archiveSelectedLot(); }),
+                    addActionButton(tr("Adjust…"), [this] { adjustSelectedLot(); })};
+    connect(m_table, &QTableWidget::currentCellChanged, this, &InventoryLotManagerDialog::updateLotActions);
     m_actions->addStretch();
     m_actions = new QHBoxLayout();
     actionRows->addLayout(m_actions);
@@ -112,14 +113,22 @@ InventoryLotManagerDialog::InventoryLotManagerDialog(int ingredientIndex, const 
     refresh();
 }
 
-void InventoryLotManagerDialog::addActionButton(const QString &text, const std::function<void()> &action,
-                                                const QString &toolTip)
+QPushButton *InventoryLotManagerDialog::addActionButton(const QString &text, const std::function<void()> &action,
+                                                        const QString &toolTip)
 {
     auto *button = new QPushButton(text, this);
     button->setToolTip(plainToolTip(toolTip));
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, action);
     m_actions->addWidget(button);
+    return button;
+}
+
+void InventoryLotManagerDialog::updateLotActions()
+{
+    const bool chosen = !selectedLotId().isEmpty();
+    for (QPushButton *button : std::as_const(m_lotActions))
+        button->setEnabled(chosen);
 }
 
 void InventoryLotManagerDialog::keyPressEvent(QKeyEvent *event)
@@ -152,8 +161,10 @@ QString InventoryLotManagerDialog::suggestionText() const
 void InventoryLotManagerDialog::refresh()
 {
     m_table->setRowCount(0);
-    if (!m_context)
+    if (!m_context) {
+        updateLotActions();
         return;
+    }
     const InventoryLotStore &store = m_context->lotStore;
     const InventoryLotSummary summary = store.lotSummary(m_ingredientIndex, QDate::currentDate());
     LotTrackingMode mode = store.trackingMode(m_ingredientIndex);
@@ -192,6 +203,7 @@ void InventoryLotManagerDialog::refresh()
     }
     m_table->clearSelection();
     m_emptyLots->setVisible(lots.isEmpty());
+    updateLotActions();
 }
 
 bool InventoryLotManagerDialog::runTransaction(const InventoryTransactionRequest &request, const QString &title)

@@ -10,6 +10,7 @@
 
 class QKeyEvent;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 /**
@@ -80,7 +81,10 @@ private:
     bool runTransaction(const InventoryTransactionRequest &request, const QString &title);
     QString selectedLotId() const;
     double itemQuantity() const;
-    void addActionButton(const QString &text, const std::function<void()> &action, const QString &toolTip = {});
+    QPushButton *addActionButton(const QString &text, const std::function<void()> &action,
+                                 const QString &toolTip = {});
+    /** The actions on one lot are offered only while a lot is chosen: without one they did nothing. */
+    void updateLotActions();
 
     int m_ingredientIndex;
     QString m_ingredientName;
@@ -97,4 +101,5 @@ private:
     QLabel *m_suggestion = nullptr;
     QLabel *m_emptyLots = nullptr;
     class QHBoxLayout *m_actions = nullptr;
+    QList<QPushButton *> m_lotActions;
 };

@@ -56,6 +56,7 @@ class TestJourneyLotCosts : public QObject
 private slots:
     void everyRecordChargesTheLotsUsed();
     void expiredLotsAreNamedInOneWarning();
+    void lotActionsWaitForAChosenLot();
 };
 
 void TestJourneyLotCosts::everyRecordChargesTheLotsUsed()
@@ -262,6 +263,49 @@ void TestJourneyLotCosts::expiredLotsAreNamedInOneWarning()
         QVERIFY2(commitWarning.contains(number), qPrintable(commitWarning));
     QVERIFY2(!commitWarning.contains(QStringLiteral("F-1290")), qPrintable(commitWarning));
     QCOMPARE(session->batchHistory().size(), 1);
+}
+
+/**
+ * Edit lot, Archive lot and Adjust… act on the chosen lot: offered with no lot, or none chosen,
+ * a click or Enter on them went nowhere. They wait for a lot, and then edit the one chosen.
+ */
+void TestJourneyLotCosts::lotActionsWaitForAChosenLot()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start(1280, 800));
+    const QStringList lotActions{QStringLiteral("Edit lot"), QStringLiteral("Archive lot"), QStringLiteral("Adjust…")};
+    QStringList offeredWithoutLots;
+    QStringList offeredWithNoneChosen;
+    QStringList withheldWhenChosen;
+    QString failure;
+    QVERIFY2(stockForRecipe(journey, showcaseEliteBalancedFishmeal(), 1.0, QStringLiteral("lt94_fishmeal"),
+                            [&](InventoryLotManagerDialog *lots) {
+                                const auto offered = [lots](const QString &text) {
+                                    QAbstractButton *button = JourneyWindow::button(lots, text);
+                                    return button && button->isEnabled();
+                                };
+                                for (const QString &action : lotActions) {
+                                    if (offered(action))
+                                        offeredWithoutLots << action;
+                                }
+                                lots->createLotFrom(receivedLot(lots, 2000, 0.011, QStringLiteral("F-7731"),
+                                                                QStringLiteral("Mill"), 150));
+                                for (const QString &action : lotActions) {
+                                    if (offered(action))
+                                        offeredWithNoneChosen << action;
+                                }
+                                lots->lotTable()->setCurrentCell(0, 0);
+                                for (const QString &action : lotActions) {
+                                    if (!offered(action))
+                                        withheldWhenChosen << action;
+                                }
+                            },
+                            &failure),
+             qPrintable(failure));
+    QVERIFY2(offeredWithoutLots.isEmpty(), qPrintable(offeredWithoutLots.join(QStringLiteral(", "))));
+    QVERIFY2(offeredWithNoneChosen.isEmpty(), qPrintable(offeredWithNoneChosen.join(QStringLiteral(", "))));
+    QVERIFY2(withheldWhenChosen.isEmpty(), qPrintable(withheldWhenChosen.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestJourneyLotCosts)
