@@ -1,6 +1,7 @@
 #include "inventory/InventoryImport.h"
 
 #include "core/CsvText.h"
+#include "core/DisplayDate.h"
 #include "core/NumberReader.h"
 #include "core/RecipeLineType.h"
 #include "core/xlsx/XlsxReader.h"
@@ -424,11 +425,13 @@ QString dateCellText(const QDateTime &shown, XlsxDateKind kind)
 {
     if (!shown.isValid())
         return QStringLiteral("?");
+    // The serial is the sheet's own wall clock, held as UTC: written as it stands, never moved
+    // into this computer's zone, in the forms every other date on screen takes.
     const QLocale locale;
     switch (kind) {
-    case XlsxDateKind::Date: return locale.toString(shown.date(), QLocale::ShortFormat);
+    case XlsxDateKind::Date: return displayDate(shown.date(), locale);
     case XlsxDateKind::Time: return locale.toString(shown.time(), QLocale::ShortFormat);
-    default: return locale.toString(shown, QLocale::ShortFormat);
+    default: return locale.toString(shown, displayDateTimeFormat(locale));
     }
 }
 
