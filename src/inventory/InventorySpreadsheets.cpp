@@ -98,12 +98,14 @@ QString csvText(const InventoryExportRequest &request)
                                Text::tr("Notes"),         catalogIdHeader()}
                        .join(QLatin1Char(','))
                    + QLatin1Char('\n');
-    for (const InventoryItem &item : request.items) {
+    const QList<double> values = LotCosting::stockValues(request.lots, request.items);
+    for (qsizetype k = 0; k < request.items.size(); ++k) {
+        const InventoryItem &item = request.items.at(k);
         const QStringList fields{csvTextField(itemName(request, item), CsvQuoting::Always),
                                  fixedAtLeast(item.quantity, 2),
                                  csvTextField(item.unit, CsvQuoting::WhenNeeded),
                                  fixedAtLeast(item.costPerUnit, 4),
-                                 fixed(LotCosting::stockValue(request.lots, item), 2),
+                                 fixed(values.at(k), 2),
                                  fixedAtLeast(item.minStock, 2),
                                  item.isLowStock() ? Text::tr("YES") : Text::tr("NO"),
                                  csvTextField(item.supplier, CsvQuoting::Always),
@@ -196,11 +198,12 @@ OperationStatus writeReport(const QString &path, const InventoryExportRequest &r
     int row = 6;
     int lowCount = 0;
     double total = 0.0;
+    const QList<double> values = LotCosting::stockValues(request.lots, request.items);
     for (int k = 0; k < request.items.size(); ++k) {
         const InventoryItem &item = request.items.at(k);
         const bool low = item.isLowStock();
         const RowStyle &style = low ? lowStyle : (k % 2 == 0 ? baseStyle : alternateStyle);
-        const double value = LotCosting::stockValue(request.lots, item);
+        const double value = values.at(k);
         writer.writeText(row, 1, itemName(request, item), style.plain);
         writer.writeNumber(row, 2, item.quantity, style.oneDecimal);
         writer.writeText(row, 3, item.unit, style.plain);

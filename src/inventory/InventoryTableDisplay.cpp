@@ -96,12 +96,13 @@ InventorySummary summarizeInventory(const QList<InventoryItem> &items, const Inv
     for (const InventoryItem &item : items) {
         if (item.isLowStock())
             ++summary.lowStockCount;
-        summary.totalValue += LotCosting::stockValue(lots, item);
     }
+    for (const double value : LotCosting::stockValues(lots, items))
+        summary.totalValue += value;
     return summary;
 }
 
-InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, const InventoryLotStore &lots,
+InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, double stockValue,
                                         const IngredientCatalog &catalog,
                                         bool perThousand, int precision, const QString &currency,
                                         const QString &priceStatus, const DisplayLanguage &language)
@@ -128,7 +129,7 @@ InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, const Invento
     // Per kg or L a cost is money like any other ("11.93", not "11.928571"); the file keeps the full value.
     row.cells[int(InventoryColumn::Cost)] =
         formatTrimmedNumber(row.cost, perThousand ? costDecimals : std::max(costDecimals, kCostCellDecimals), 2);
-    row.cells[int(InventoryColumn::Value)] = formatInventoryMoney(LotCosting::stockValue(lots, item), currency, precision);
+    row.cells[int(InventoryColumn::Value)] = formatInventoryMoney(stockValue, currency, precision);
     row.cells[int(InventoryColumn::Min)] = displayNumber(item.minStock, 1);
     row.cells[int(InventoryColumn::Supplier)] = item.supplier;
     row.cells[int(InventoryColumn::Website)] = item.supplierWebsite;

@@ -107,9 +107,9 @@ QList<InventoryItem> withoutExampleStock(const QList<InventoryItem> &items);
 
 /**
  * What one row of `item` shows, with `priceStatus` as the price intelligence text; the ingredient named in
- * `language`. The Cost cell is the item's own cost, the Value cell what its stock is worth with its `lots`.
+ * `language`. The Cost cell is the item's own cost, the Value cell `stockValue` (`LotCosting::stockValues`).
  */
-InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, const InventoryLotStore &lots,
+InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, double stockValue,
                                         const IngredientCatalog &catalog,
                                         bool perThousand, int precision, const QString &currency,
                                         const QString &priceStatus, const DisplayLanguage &language);

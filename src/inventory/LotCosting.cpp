@@ -63,16 +63,44 @@ double remainingCostPerUnit(const InventoryLotStore &lotStore, int ingredientInd
 
 double stockValue(const InventoryLotStore &lotStore, const InventoryItem &item)
 {
-    double inLots = 0.0;
-    double value = 0.0;
-    for (const InventoryLot *lot : lotStore.lotsForIngredient(item.ingredientIndex, false)) {
-        if (lot->status == InventoryLotStatus::Archived || !(lot->remainingQuantity > 0.0))
+    return stockValues(lotStore, {item}).constFirst();
+}
+
+QList<double> stockValues(const InventoryLotStore &lotStore, const QList<InventoryItem> &items)
+{
+    // One pass over the lots for the whole table: a pass for each row went through every lot of
+    // years of receipts once per row, twice a refresh (the rows and the total).
+    struct HeldInLots
+    {
+        double quantity = 0.0;
+        double pricedValue = 0.0;    // the lots with a cost of their own, at that cost
+        double unpricedQuantity = 0.0; // the lots without one, drawn at the item's cost
+    };
+    QHash<int, HeldInLots> held;
+    held.reserve(items.size());
+    for (const InventoryItem &item : items)
+        held.insert(item.ingredientIndex, {});
+    for (const InventoryLot &lot : lotStore.lots) {
+        if (lot.status == InventoryLotStatus::Archived || !(lot.remainingQuantity > 0.0))
             continue;
-        inLots += lot->remainingQuantity;
-        value += lot->remainingQuantity * lotUnitCost(*lot, item.costPerUnit);
+        const auto it = held.find(lot.canonicalIngredientIndex);
+        if (it == held.end())
+            continue;
+        it->quantity += lot.remainingQuantity;
+        if (const double own = lotUnitCost(lot, -1.0); own >= 0.0)
+            it->pricedValue += lot.remainingQuantity * own;
+        else
+            it->unpricedQuantity += lot.remainingQuantity;
     }
-    // The stock beyond its lots is drawn at the item's own cost, as `consumedCost` charges it.
-    return value + std::max(0.0, item.quantity - inLots) * item.costPerUnit;
+    QList<double> values;
+    values.reserve(items.size());
+    for (const InventoryItem &item : items) {
+        const HeldInLots &lots = held[item.ingredientIndex];
+        // The stock beyond its lots is drawn at the item's own cost, as `consumedCost` charges it.
+        values.append(lots.pricedValue + lots.unpricedQuantity * item.costPerUnit
+                      + std::max(0.0, item.quantity - lots.quantity) * item.costPerUnit);
+    }
+    return values;
 }
 
 double balanceChangeValue(const InventoryBalanceSnapshot &snapshot, const InventoryLotStore &lotStore,

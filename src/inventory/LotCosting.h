@@ -44,6 +44,9 @@ double remainingCostPerUnit(const InventoryLotStore &lotStore, int ingredientInd
  */
 double stockValue(const InventoryLotStore &lotStore, const InventoryItem &item);
 
+/** `stockValue` of each of `items`, in their order, from one pass over the lots. */
+QList<double> stockValues(const InventoryLotStore &lotStore, const QList<InventoryItem> &items);
+
 /**
  * The money value of one ledger line: each lot's change of remaining quantity
  * at that lot's unit cost, the change of the item's quantity beyond its lots at

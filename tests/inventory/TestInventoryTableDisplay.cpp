@@ -1,5 +1,6 @@
 #include "inventory/InventoryTableDisplay.h"
 #include "inventory/InventoryRecords.h"
+#include "inventory/LotCosting.h"
 #include "support/InventoryBuilders.h"
 
 #include <QtTest>
@@ -115,7 +116,7 @@ void TestInventoryTableDisplay::costLabels()
     QCOMPARE(inventoryCostUnitLabel(unit, false), perBase);
     InventoryItem item = stockItem(0, 1);
     item.unit = unit;
-    QCOMPARE(inventoryRowDisplay(item, InventoryLotStore(), catalogOf(1), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en"))).quantityToolTip, quantityTip);
+    QCOMPARE(inventoryRowDisplay(item, LotCosting::stockValue(InventoryLotStore(), item), catalogOf(1), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en"))).quantityToolTip, quantityTip);
 }
 
 void TestInventoryTableDisplay::costModeText_data()
@@ -139,7 +140,7 @@ void TestInventoryTableDisplay::costModeText()
 void TestInventoryTableDisplay::perThousandCost()
 {
     const InventoryItem item = stockItem(0, 200, 0.0125);
-    const InventoryRowDisplay perKg = inventoryRowDisplay(item, InventoryLotStore(), catalogOf(1), true, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
+    const InventoryRowDisplay perKg = inventoryRowDisplay(item, LotCosting::stockValue(InventoryLotStore(), item), catalogOf(1), true, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(perKg.cost, 12.5);
     QCOMPARE(perKg.cells[int(InventoryColumn::Cost)], QStringLiteral("12.50"));
     QCOMPARE(perKg.cells[int(InventoryColumn::Value)], QStringLiteral("€ 2.50"));
@@ -160,7 +161,7 @@ void TestInventoryTableDisplay::valueOfStockPartlyInLots()
     lot.unitCost = 0.011;
     lots.lots = {lot};
     const InventoryRowDisplay row =
-        inventoryRowDisplay(item, lots, catalogOf(1), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
+        inventoryRowDisplay(item, LotCosting::stockValue(lots, item), catalogOf(1), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(row.cells[int(InventoryColumn::Cost)], QStringLiteral("0.012"));
     QCOMPARE(row.cells[int(InventoryColumn::Value)], QStringLiteral("€ 82.00"));
     const double total = summarizeInventory({item, stockItem(1, 100, 0.01)}, lots).totalValue;
@@ -190,7 +191,7 @@ void TestInventoryTableDisplay::costCellKeepsTypedDigits()
     QFETCH(QString, cell);
     QFETCH(QString, value);
     const InventoryRowDisplay row =
-        inventoryRowDisplay(stockItem(0, 1000, costPerGram), InventoryLotStore(), catalogOf(1), perKg, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
+        inventoryRowDisplay(stockItem(0, 1000, costPerGram), LotCosting::stockValue(InventoryLotStore(), stockItem(0, 1000, costPerGram)), catalogOf(1), perKg, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(row.cells[int(InventoryColumn::Cost)], cell);
     QCOMPARE(row.cells[int(InventoryColumn::Value)], value);
 }
@@ -221,7 +222,7 @@ void TestInventoryTableDisplay::rowInTheInterfaceLanguage()
     QLocale::setDefault(QLocale(locale));
     InventoryItem item = stockItem(0, quantity, 0.0125);
     item.minStock = 250.5;
-    const InventoryRowDisplay row = inventoryRowDisplay(item, InventoryLotStore(), catalogOf(1), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
+    const InventoryRowDisplay row = inventoryRowDisplay(item, LotCosting::stockValue(InventoryLotStore(), item), catalogOf(1), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
     QLocale::setDefault(QLocale::c());
     QCOMPARE(row.cells[int(InventoryColumn::Quantity)], quantityCell);
     QCOMPARE(row.cells[int(InventoryColumn::Cost)], costCell);
@@ -243,7 +244,7 @@ void TestInventoryTableDisplay::summaryAndLowStock()
     QCOMPARE(summary.itemCount, 3);
     QCOMPARE(summary.lowStockCount, 1);
     QCOMPARE(summary.totalValue, 10.0);
-    const InventoryRowDisplay row = inventoryRowDisplay(empty, InventoryLotStore(), catalogOf(3), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
+    const InventoryRowDisplay row = inventoryRowDisplay(empty, LotCosting::stockValue(InventoryLotStore(), empty), catalogOf(3), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
     QVERIFY(row.lowStock);
     QVERIFY(row.empty);
     QCOMPARE(row.canonicalKey.isEmpty(), false);
@@ -252,7 +253,8 @@ void TestInventoryTableDisplay::summaryAndLowStock()
 
 void TestInventoryTableDisplay::rowOutsideCatalog()
 {
-    const InventoryRowDisplay row = inventoryRowDisplay(stockItem(9, 1), InventoryLotStore(), catalogOf(2), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
+    const InventoryItem outside = stockItem(9, 1);
+    const InventoryRowDisplay row = inventoryRowDisplay(outside, LotCosting::stockValue(InventoryLotStore(), outside), catalogOf(2), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(row.cells[int(InventoryColumn::Ingredient)], QStringLiteral("Unknown ingredient"));
     QVERIFY(row.canonicalKey.isEmpty());
     QVERIFY(!row.inCatalog);
@@ -263,7 +265,7 @@ void TestInventoryTableDisplay::search()
     InventoryItem item = stockItem(0, 1);
     item.supplier = QStringLiteral("acme baits");
     item.supplierWebsite = QStringLiteral("shop.example");
-    const InventoryRowDisplay row = inventoryRowDisplay(item, InventoryLotStore(), catalogOf(1), false, 2, "EUR", "Price checked", displayLanguageOf(QStringLiteral("en")));
+    const InventoryRowDisplay row = inventoryRowDisplay(item, LotCosting::stockValue(InventoryLotStore(), item), catalogOf(1), false, 2, "EUR", "Price checked", displayLanguageOf(QStringLiteral("en")));
     QVERIFY(inventoryRowMatchesSearch(row, QStringLiteral("acme")));
     QVERIFY(inventoryRowMatchesSearch(row, QStringLiteral("ACME")));
     QVERIFY(inventoryRowMatchesSearch(row, QStringLiteral("shop.ex")));

@@ -112,7 +112,9 @@ const InventoryDisplayState &InventoryWorkbench::state() const
     state.summary = summarizeInventory(items, lots);
     state.exampleStockNote = inventoryExampleStockNote(items);
     state.rows.reserve(items.size());
-    for (const InventoryItem &item : items) {
+    const QList<double> values = LotCosting::stockValues(lots, items);
+    for (qsizetype k = 0; k < items.size(); ++k) {
+        const InventoryItem &item = items.at(k);
         SupplierPriceStatusSnapshot priceState;
         const bool known = isCatalogRow(catalog, item.ingredientIndex);
         if (known) {
@@ -123,7 +125,7 @@ const InventoryDisplayState &InventoryWorkbench::state() const
         }
         const PriceStatusPresentation price = PriceIntelligenceStatusPresenter::describe(priceState, QLocale());
         InventoryRowState row;
-        row.display = inventoryRowDisplay(item, lots, catalog, state.costPerKg, settings.precision, settings.currency,
+        row.display = inventoryRowDisplay(item, values.at(k), catalog, state.costPerKg, settings.precision, settings.currency,
                                           price.label, language);
         row.catalogIndex = item.ingredientIndex;
         row.priceDetails = known ? price.details : QString();

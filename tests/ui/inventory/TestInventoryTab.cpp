@@ -4,6 +4,7 @@
 #include "workbench/inventory/InventoryWorkbench.h"
 #include "workbench/settings/SettingsWorkbench.h"
 #include "inventory/InventoryTableDisplay.h"
+#include "inventory/LotCosting.h"
 #include "ui/inventory/InventoryTransactionHistoryDialog.h"
 #include "ui/inventory/NumericDelegate.h"
 #include "platform/InstallDataPath.h"
@@ -1081,7 +1082,7 @@ void TestInventoryTab::addedRowsAreMarkedUntilAnEdit()
     QVERIFY(index >= 0 && other >= 0);
     stock({stockItem(other, 10), stockItem(index, 10)});
     const InventoryRowDisplay row =
-        inventoryRowDisplay(m_session->inventoryItems()[1], m_session->inventoryLotStore(), m_session->catalog(), false, 2, "EUR", QString(), m_session->displayLanguage());
+        inventoryRowDisplay(m_session->inventoryItems()[1], LotCosting::stockValue(m_session->inventoryLotStore(), m_session->inventoryItems()[1]), m_session->catalog(), false, 2, "EUR", QString(), m_session->displayLanguage());
     m_tab->highlightIngredients({row.canonicalKey});
     QCOMPARE(m_tab->table()->currentRow(), 1);
     QCOMPARE(m_tab->table()->item(1, 3)->background().color(), QColor(255, 215, 0, 64));
