@@ -30326,6 +30326,11 @@ QS-Ordner oder Langzeitarchive neben den Sicherungen der App.</translation>
         <source>Last 30 days</source>
         <translation>Letzte 30 Tage</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Any date</source>
+        <translation>Beliebig</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogView</name>

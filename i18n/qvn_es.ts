@@ -30326,6 +30326,11 @@ carpetas de calidad o archivos a largo plazo junto a las copias de seguridad de 
         <source>Last 30 days</source>
         <translation>Últimos 30 días</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Any date</source>
+        <translation>Cualquier fecha</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogView</name>

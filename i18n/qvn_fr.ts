@@ -30326,6 +30326,11 @@ les dossiers qualité ou l&apos;archivage à long terme à côté des sauvegarde
         <source>Last 30 days</source>
         <translation>30 derniers jours</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Any date</source>
+        <translation>Toute date</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogView</name>

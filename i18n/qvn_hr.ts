@@ -30383,6 +30383,11 @@ mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplik
         <source>Last 30 days</source>
         <translation>Posljednjih 30 dana</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Any date</source>
+        <translation>Bilo koji datum</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogView</name>

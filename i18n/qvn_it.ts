@@ -30326,6 +30326,11 @@ cartelle di controllo qualità o archivi a lungo termine accanto ai backup dell&
         <source>Last 30 days</source>
         <translation>Ultimi 30 giorni</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Any date</source>
+        <translation>Qualsiasi data</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogView</name>

@@ -30326,6 +30326,11 @@ QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translat
         <source>Last 30 days</source>
         <translation>Laatste 30 dagen</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Any date</source>
+        <translation>Elke datum</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogView</name>

@@ -30383,6 +30383,11 @@ folderów kontroli jakości lub długoterminowych archiwów obok kopii zapasowyc
         <source>Last 30 days</source>
         <translation>Ostatnie 30 dni</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Any date</source>
+        <translation>Dowolna data</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogView</name>

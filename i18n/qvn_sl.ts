@@ -30440,6 +30440,11 @@ mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih
         <source>Last 30 days</source>
         <translation>Zadnjih 30 dni</translation>
     </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="1"/>
+        <source>Any date</source>
+        <translation>Kateri koli datum</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogView</name>

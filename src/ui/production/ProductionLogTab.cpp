@@ -148,11 +148,14 @@ void ProductionLogTab::buildUi()
     feedback->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_feedback = feedback;
     const auto dateField = [filters] {
-        auto *edit = new DateField(QDate::currentDate(), filters);
+        auto *edit = new DateField(filters);
         edit->setCalendarPopup(true);
         edit->setMinimumWidth(120);
         edit->setDateRange(QDate(2000, 1, 1), QDate(7999, 12, 31));
-        edit->setProperty("defaultDate", QDate::currentDate());
+        // Without a bound the field says so: it showed today's date while every run passed,
+        // and a bound on today itself could not be set, being the day that stood for none.
+        edit->setNoDateText(tr("Any date"), &QDate::currentDate);
+        edit->clearDate();
         return edit;
     };
     m_from = dateField();
@@ -194,6 +197,7 @@ void ProductionLogTab::buildUi()
     days30->setAccessibleName(tr("Last 30 days"));
     auto *thisYear = new QPushButton(tr("This Year"), filters);
     auto *clear = new QPushButton(tr("Clear"), filters);
+    clear->setObjectName(QStringLiteral("productionLogClearFilters"));
     clear->setProperty("role", "secondary");
     second->addWidget(days7);
     second->addWidget(days30);
@@ -343,8 +347,10 @@ void ProductionLogTab::retranslateUi()
     m_model->setHeaders(ProductionLogView::headers());
     // The language's short date, as the label and every other date of the program is written
     // (the locale follows the interface language): an ISO "2027-01-03" stood here alone.
-    for (QDateEdit *edit : {m_from, m_to})
+    for (DateField *edit : {m_from, m_to}) {
         edit->setDisplayFormat(displayDateFormat());
+        edit->setNoDateText(tr("Any date"), &QDate::currentDate);
+    }
     fitColumns();
 }
 
@@ -464,10 +470,9 @@ ProductionLogView::Filter ProductionLogTab::currentFilter() const
     f.lot = m_lot->currentText() == all ? QString() : m_lot->currentText();
     f.op = m_operator->currentText() == all ? QString() : m_operator->currentText();
     f.feedbackKey = m_feedback->currentData().toString();
-    // A date bound is in force only once it was moved off the day the tab was built.
-    if (m_from->date() != m_from->property("defaultDate").toDate())
+    if (m_from->hasDate())
         f.from = m_from->date();
-    if (m_to->date() != m_to->property("defaultDate").toDate())
+    if (m_to->hasDate())
         f.to = m_to->date();
     return f;
 }
@@ -500,8 +505,8 @@ void ProductionLogTab::clearFilters()
     m_search->clear();
     for (QComboBox *box : {m_recipe, m_operator, m_lot, m_feedback})
         box->setCurrentIndex(0);
-    m_from->setDate(m_from->property("defaultDate").toDate());
-    m_to->setDate(m_to->property("defaultDate").toDate());
+    m_from->clearDate();
+    m_to->clearDate();
     applyFilters();
 }
 

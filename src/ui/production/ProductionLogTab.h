@@ -8,10 +8,10 @@
 
 #include <QWidget>
 
+class DateField;
 class ProductionLogTableModel;
 class ProductionWorkbench;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -130,8 +130,8 @@ private:
     QComboBox *m_lot = nullptr;
     QComboBox *m_operator = nullptr;
     QComboBox *m_feedback = nullptr;
-    QDateEdit *m_from = nullptr;
-    QDateEdit *m_to = nullptr;
+    DateField *m_from = nullptr;
+    DateField *m_to = nullptr;
     ProductionLogTableModel *m_model = nullptr;
     QTableView *m_table = nullptr;
     QLabel *m_emptyState = nullptr;

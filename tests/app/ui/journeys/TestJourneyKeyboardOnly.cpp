@@ -706,6 +706,8 @@ void TestJourneyKeyboardOnly::productionLogDatesTakeOneTabEach()
     QCOMPARE(dates.size(), 2);
     QDateEdit *from = dates.at(0);
     QDateEdit *to = dates.at(1);
+    const QString fromBefore = from->text();
+    const QString toBefore = to->text();
     // From the filters into the From date, then one Tab on to To and one out of it, as past any field.
     QVERIFY2(keys.tabTo(from), qPrintable(focusName()));
     keys.press(Qt::Key_Tab);
@@ -719,8 +721,8 @@ void TestJourneyKeyboardOnly::productionLogDatesTakeOneTabEach()
     keys.press(Qt::Key_Backtab, Qt::ShiftModifier);
     QVERIFY2(QApplication::focusWidget() == from, qPrintable(focusName()));
     // The dates were passed, not changed.
-    QCOMPARE(from->date(), QDate::currentDate());
-    QCOMPARE(to->date(), QDate::currentDate());
+    QCOMPARE(from->text(), fromBefore);
+    QCOMPARE(to->text(), toBefore);
 }
 
 void TestJourneyKeyboardOnly::recipeRoadsKeepTheFocus()

@@ -35,12 +35,12 @@ namespace journey_production_language {
 const QList<QDateTime> kRuns{QDateTime(QDate(2026, 12, 30), QTime(9, 15)), QDateTime(QDate(2027, 1, 2), QTime(7, 57)),
                              QDateTime(QDate(2027, 1, 13), QTime(10, 0))};
 
-/** The batch history and the production log of `kRuns`, written where the journey's session reads them. */
-bool writeRuns(JourneyWindow &journey)
+/** The batch history and the production log of `times`, written where the journey's session reads them. */
+bool writeRuns(JourneyWindow &journey, const QList<QDateTime> &times = kRuns)
 {
     QList<BatchRecord> history;
     QList<ProductionRecord> runs;
-    for (const QDateTime &when : kRuns) {
+    for (const QDateTime &when : times) {
         BatchRecord batch;
         batch.batchId = QStringLiteral("B-%1").arg(history.size() + 1);
         batch.recipeName = QStringLiteral("Tiger nut");
@@ -67,6 +67,14 @@ QStringList columnTexts(const QTableView *table, int column)
     return texts;
 }
 
+int shownRows(const QTableView *table)
+{
+    int shown = 0;
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        shown += table->isRowHidden(row) ? 0 : 1;
+    return shown;
+}
+
 void clickHeader(QTableView *table, int column)
 {
     QHeaderView *header = table->horizontalHeader();
@@ -91,6 +99,8 @@ private slots:
     void cleanup();
     void logFilterDatesInTheLanguagesForm_data();
     void logFilterDatesInTheLanguagesForm();
+    void logDateBoundsSayWhatTheyFilter_data();
+    void logDateBoundsSayWhatTheyFilter();
     void germanHistoryShowsItsValuesWhole();
     void timesInTheLanguagesForm_data();
     void timesInTheLanguagesForm();
@@ -129,6 +139,59 @@ void TestJourneyProductionLanguage::logFilterDatesInTheLanguagesForm()
         date->setDate(QDate(2027, 1, 3));
         QCOMPARE(date->text(), shown);
     }
+}
+
+void TestJourneyProductionLanguage::logDateBoundsSayWhatTheyFilter_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("noDate");
+    QTest::addRow("English") << QStringLiteral("en") << QStringLiteral("Any date");
+    QTest::addRow("German") << QStringLiteral("de") << QStringLiteral("Beliebig");
+}
+
+/**
+ * Runs of today, yesterday and forty days ago: the From and To fields of a log that filters on
+ * no date say so, and a From set to today by the arrow key shows today's run alone. Both fields
+ * read today's date while every run passed, and a From on today itself was the day that stood
+ * for no bound, so the key's step went on to tomorrow.
+ */
+void TestJourneyProductionLanguage::logDateBoundsSayWhatTheyFilter()
+{
+    using namespace journey_production_language;
+    QFETCH(QString, language);
+    QFETCH(QString, noDate);
+    const QDate today = QDate::currentDate();
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(writeRuns(journey, {QDateTime(today.addDays(-40), QTime(10, 0)), QDateTime(today.addDays(-1), QTime(10, 0)),
+                                QDateTime(today, QTime(0, 30))}));
+    QVERIFY(journey.start(1280, 800));
+    QVERIFY(language == QLatin1String("en") || journey.switchLanguage(language, 1280, 800));
+    QWidget *log = journey.openTab(MainWindow::ProductionLogTab);
+    auto *runs = log->findChild<QTableView *>(QStringLiteral("productionLogTable"));
+    QVERIFY(runs);
+    QVERIFY(JourneyWindow::waitFor([runs] { return runs->model()->rowCount() == 3; }));
+    const QList<QDateEdit *> dates = log->findChildren<QDateEdit *>();
+    QCOMPARE(dates.size(), 2);
+    QDateEdit *from = dates.at(0);
+    QDateEdit *to = dates.at(1);
+    QCOMPARE(from->text(), noDate);
+    QCOMPARE(to->text(), noDate);
+    QCOMPARE(shownRows(runs), 3);
+
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_Up);
+    QCOMPARE(from->text(), from->locale().toString(today, from->displayFormat()));
+    QCOMPARE(to->text(), noDate);
+    QCOMPARE(shownRows(runs), 1);
+    QTest::keyClick(from, Qt::Key_Down);
+    QCOMPARE(shownRows(runs), 2);
+
+    auto *clear = log->findChild<QAbstractButton *>(QStringLiteral("productionLogClearFilters"));
+    QVERIFY(clear);
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QCOMPARE(from->text(), noDate);
+    QCOMPARE(shownRows(runs), 3);
 }
 
 /**
