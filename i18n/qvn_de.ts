@@ -22023,6 +22023,11 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>Die ausdrückliche Loswahl deckt die benötigte Menge nicht.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="1"/>
+        <source>%1: lot %2, expired %3</source>
+        <translation>%1: Los %2, abgelaufen am %3</translation>
+    </message>
 </context>
 <context>
     <name>InventoryTransactionHistoryDialog</name>

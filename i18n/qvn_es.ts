@@ -22023,6 +22023,11 @@ Ctrl+Z → deshacer la última eliminación</translation>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>La selección explícita de lotes no cubre la cantidad necesaria.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="1"/>
+        <source>%1: lot %2, expired %3</source>
+        <translation>%1: lote %2, caducado el %3</translation>
+    </message>
 </context>
 <context>
     <name>InventoryTransactionHistoryDialog</name>

@@ -22023,6 +22023,11 @@ Ctrl+Z → annuler le dernier retrait</translation>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>Le choix explicite des lots ne couvre pas la quantité nécessaire.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="1"/>
+        <source>%1: lot %2, expired %3</source>
+        <translation>%1 : lot %2, périmé le %3</translation>
+    </message>
 </context>
 <context>
     <name>InventoryTransactionHistoryDialog</name>

@@ -22057,6 +22057,11 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>Izričit odabir šarža ne pokriva potrebnu količinu.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="1"/>
+        <source>%1: lot %2, expired %3</source>
+        <translation>%1: šarža %2, istekla %3</translation>
+    </message>
 </context>
 <context>
     <name>InventoryTransactionHistoryDialog</name>

@@ -22023,6 +22023,11 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>La selezione esplicita dei lotti non copre la quantità richiesta.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="1"/>
+        <source>%1: lot %2, expired %3</source>
+        <translation>%1: lotto %2, scaduto il %3</translation>
+    </message>
 </context>
 <context>
     <name>InventoryTransactionHistoryDialog</name>

@@ -22023,6 +22023,11 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>De expliciete partijkeuze dekt de vereiste hoeveelheid niet.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="1"/>
+        <source>%1: lot %2, expired %3</source>
+        <translation>%1: partij %2, verlopen op %3</translation>
+    </message>
 </context>
 <context>
     <name>InventoryTransactionHistoryDialog</name>

@@ -22057,6 +22057,11 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>Jawny wybór partii dostawy nie pokrywa wymaganej ilości.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="1"/>
+        <source>%1: lot %2, expired %3</source>
+        <translation>%1: partia dostawy %2, przeterminowana od %3</translation>
+    </message>
 </context>
 <context>
     <name>InventoryTransactionHistoryDialog</name>

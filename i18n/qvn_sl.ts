@@ -22091,6 +22091,11 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>Izrecna izbira šarž ne pokrije potrebne količine.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="1"/>
+        <source>%1: lot %2, expired %3</source>
+        <translation>%1: šarža %2, rok uporabe je potekel %3</translation>
+    </message>
 </context>
 <context>
     <name>InventoryTransactionHistoryDialog</name>

@@ -53,10 +53,11 @@ const QString kPlanProbeBatchId = QStringLiteral("~plan-probe");
 
 // The commit's own road on a copy: the same draw, the same charge, nothing kept. Empty when refused.
 PlannedBatchDraw dryRun(const InventoryTransactionContext &stock, const QList<int> &ingredientIndices,
-                               const QList<double> &amounts)
+                        const QList<double> &amounts, const QList<InventoryLotUsage> &selection)
 {
-    const InventoryTransactionResult result = InventoryTransactionService::apply(
-        stock, InventoryTransactionService::makeBatchCommitRequest(kPlanProbeBatchId, ingredientIndices, amounts, {}));
+    const InventoryTransactionResult result =
+        InventoryTransactionService::apply(stock, InventoryTransactionService::makeBatchCommitRequest(
+                                                      kPlanProbeBatchId, ingredientIndices, amounts, selection));
     PlannedBatchDraw draw;
     if (!result.ok || result.lineValues.size() != ingredientIndices.size()
         || result.lineLotIds.size() != ingredientIndices.size())
@@ -125,17 +126,18 @@ InventoryBatchConsumption commitBatchConsumption(const InventoryTransactionConte
 }
 
 PlannedBatchDraw plannedBatchDraw(const InventoryTransactionContext &context, const QList<int> &ingredientIndices,
-                                  const QList<double> &amounts)
+                                  const QList<double> &amounts, const QList<InventoryLotUsage> &selection)
 {
     const qsizetype count = std::min(ingredientIndices.size(), amounts.size());
     const QList<int> indices = ingredientIndices.mid(0, count);
     const QList<double> quantities = amounts.mid(0, count);
     const InventoryTransactionContext stock = planStock(context, indices);
-    if (PlannedBatchDraw whole = dryRun(stock, indices, quantities); !whole.lineCosts.isEmpty() || count == 0)
+    if (PlannedBatchDraw whole = dryRun(stock, indices, quantities, selection); !whole.lineCosts.isEmpty() || count == 0)
         return whole;
     PlannedBatchDraw draw;
     for (qsizetype i = 0; i < count; ++i) {
-        const PlannedBatchDraw alone = dryRun(stock, {indices[i]}, {quantities[i]});
+        // The request gives each line the usages of its own ingredient.
+        const PlannedBatchDraw alone = dryRun(stock, {indices[i]}, {quantities[i]}, selection);
         if (!alone.lineCosts.isEmpty()) {
             draw.lineCosts.append(alone.lineCosts.first());
             draw.lineLotIds.append(alone.lineLotIds.first());

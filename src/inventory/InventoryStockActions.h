@@ -60,15 +60,16 @@ struct PlannedBatchDraw
 };
 
 /**
- * The draw of a batch committed now without a lot choice: the lots the commit
- * would take (FEFO, a hybrid item's legacy stock first), each line charged as
- * `LotCosting::consumedCost` charges it. A batch the stock does not cover is planned line
+ * The draw of a batch committed now with the lot choice `selection` (the one the
+ * commit offers first; empty: the commit's own FEFO, a hybrid item's legacy stock
+ * first), each line charged as `LotCosting::consumedCost` charges it, by the
+ * commit's own transaction on a copy. A batch the stock does not cover is planned line
  * by line, so a line the stock covers keeps its lots and their price while a
  * short one is priced at its item's cost and names no lots. A line whose
  * ingredient has no item costs 0. Nothing in `context` changes.
  */
 PlannedBatchDraw plannedBatchDraw(const InventoryTransactionContext &context, const QList<int> &ingredientIndices,
-                                  const QList<double> &amounts);
+                                  const QList<double> &amounts, const QList<InventoryLotUsage> &selection = {});
 
 /** Reverses the batch's non-reversed BatchCommit entry; "No BatchCommit transaction found for this batch." without one. */
 InventoryTransactionResult reverseBatchCommit(const InventoryTransactionContext &context, const QString &batchId);

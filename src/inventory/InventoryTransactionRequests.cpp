@@ -1,5 +1,6 @@
 #include "inventory/InventoryTransactionService.h"
 
+#include "core/DisplayDate.h"
 #include "platform/Fnv1aHash.h"
 
 #include <QCoreApplication>
@@ -128,8 +129,10 @@ ExplicitLotSelectionCheck validateExplicitLotSelection(const InventoryLotStore &
             return refuse(InventoryTransactionText::tr("Archived or quarantined lots cannot be selected."));
         if (usage.quantityUsed > lot->unreservedQuantity() + kConsumeTolerance)
             return refuse(InventoryTransactionText::tr("Lot allocation exceeds available quantity."));
+        // A bare lot number points to nothing on the bench: the ingredient and the date say which sack.
         if (lot->hasExpiryDate && lot->expiryDate.isValid() && lot->expiryDate < today)
-            expired << lot->numberText();
+            expired << InventoryTransactionText::tr("%1: lot %2, expired %3")
+                           .arg(lot->frozenIngredientName.trimmed(), lot->numberText(), displayDate(lot->expiryDate));
         selected[usage.canonicalIngredientIndex >= 0 ? usage.canonicalIngredientIndex
                                                      : lot->canonicalIngredientIndex] += usage.quantityUsed;
     }

@@ -345,6 +345,7 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
     }
 
     QList<InventoryLotUsage> selection;
+    QStringList toldOfLots;
     const bool needsLots = std::any_of(r.ingredientIndices.cbegin(), r.ingredientIndices.cend(),
                                        [this](int index) { return m_inventory.isLotTracked(index); });
     if (needsLots) {
@@ -354,10 +355,11 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
             names << (ingredient ? ingredient->name : QString::number(index));
         }
         const auto chosen = prompts.chooseLots ? prompts.chooseLots(r.ingredientIndices, r.amounts, names)
-                                               : std::optional<QList<InventoryLotUsage>>();
+                                               : std::optional<BatchLotChoice>();
         if (!chosen)
             return result;
-        selection = *chosen;
+        selection = chosen->usages;
+        toldOfLots = chosen->warningsShown;
     }
 
     // The stock, the lots, the ledger, the batch and its production record are one change:
@@ -373,8 +375,11 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
         return result;
     }
     if (prompts.showLotWarning) {
-        for (const QString &warning : deduction.warnings)
-            prompts.showLotWarning(warning);
+        // The same lots' warning, just answered in the lot choice, came again in a second box.
+        for (const QString &warning : deduction.warnings) {
+            if (!toldOfLots.contains(warning))
+                prompts.showLotWarning(warning);
+        }
     }
 
     // The batch is charged what the deduction took, lot by lot; a line the

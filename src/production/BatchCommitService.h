@@ -81,16 +81,24 @@ struct BatchCommitRequest
         freezeKnowledgeEvidence;
 };
 
+/** The lots a user chose for a batch, and what they were told of them on the way. */
+struct BatchLotChoice
+{
+    QList<InventoryLotUsage> usages;
+    /** The warnings of the choice's check (`BatchInventory::checkLotSelection`) already shown. */
+    QStringList warningsShown;
+};
+
 /** The questions the road asks on the way; a widget layer answers them. */
 struct BatchCommitPrompts
 {
     /** Ask "Recipe not locked" of the recipe by its shown name; true only for Yes. */
     std::function<bool(const QString &recipeName, int versionNumber)> confirmUnlocked;
     /** Run the lot selection; none when the user cancelled. */
-    std::function<std::optional<QList<InventoryLotUsage>>(const QList<int> &indices, const QList<double> &amounts,
-                                                          const QStringList &names)>
+    std::function<std::optional<BatchLotChoice>(const QList<int> &indices, const QList<double> &amounts,
+                                                const QStringList &names)>
         chooseLots;
-    /** Show an accepted selection's warning. */
+    /** Show an accepted selection's warning that the lot choice did not show already. */
     std::function<void(const QString &warning)> showLotWarning;
 };
 

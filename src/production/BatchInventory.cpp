@@ -30,16 +30,10 @@ int firstPosition(const QList<int> &ingredientIndices, int ingredientIndex)
     return int(ingredientIndices.indexOf(ingredientIndex));
 }
 
-QList<Row> suggest(const BatchInventory &inventory, const QList<int> &ingredientIndices, const QList<double> &amounts,
-                   const QStringList &names, LotRotation rotation, const QDate &today)
+QList<InventoryLotUsage> suggestedUsages(const BatchInventory &inventory, const QList<int> &ingredientIndices,
+                                         const QList<double> &amounts, LotRotation rotation, const QDate &today)
 {
-    QList<Row> rows;
-    QHash<QString, QString> lotTexts;
-    QHash<QString, QDate> expiries;
-    for (const BatchInventory::LotIdentity &lot : inventory.lotIdentities()) {
-        lotTexts.insert(lot.lotId, lotText(lot));
-        expiries.insert(lot.lotId, lot.expiryDate);
-    }
+    QList<InventoryLotUsage> usages;
     const qsizetype count = std::min(ingredientIndices.size(), amounts.size());
     for (qsizetype i = 0; i < count; ++i) {
         const int index = ingredientIndices.at(i);
@@ -47,30 +41,48 @@ QList<Row> suggest(const BatchInventory &inventory, const QList<int> &ingredient
             continue;
         // The legacy quantity of a hybrid item is drawn first and needs no lot.
         double need = amounts.at(i) - std::max(0.0, inventory.unallocatedLegacyQuantity(index));
-        const int first = firstPosition(ingredientIndices, index);
         for (const BatchLotCandidate &lot : inventory.lotCandidates(index, rotation, today)) {
             if (need <= kEpsilon)
                 break;
             const double take = std::min(need, lot.available);
             if (take <= kEpsilon)
                 continue;
-            Row row;
-            row.ingredientIndex = index;
-            row.ingredientName = first >= 0 && first < names.size() ? names.at(first) : QString();
-            row.required = first >= 0 ? amounts.value(first) : 0.0;
-            row.usage.usageId = newUsageId();
-            row.usage.inventoryLotId = lot.lotId;
-            row.lotText = lotTexts.value(lot.lotId, lot.lotId);
-            row.expiryDate = expiries.value(lot.lotId);
-            row.usage.quantityUsed = take;
-            row.usage.unit = lot.unit;
-            row.usage.canonicalIngredientIndex = index;
-            row.usage.canonicalIngredientId = lot.canonicalIngredientId;
-            row.usage.frozenIngredientName = lot.frozenIngredientName;
-            row.usage.usageSource = QStringLiteral("BatchCommitExplicitSelection");
-            rows.append(row);
+            InventoryLotUsage usage;
+            usage.usageId = newUsageId();
+            usage.inventoryLotId = lot.lotId;
+            usage.quantityUsed = take;
+            usage.unit = lot.unit;
+            usage.canonicalIngredientIndex = index;
+            usage.canonicalIngredientId = lot.canonicalIngredientId;
+            usage.frozenIngredientName = lot.frozenIngredientName;
+            usage.usageSource = QStringLiteral("BatchCommitExplicitSelection");
+            usages.append(usage);
             need -= take;
         }
+    }
+    return usages;
+}
+
+QList<Row> suggest(const BatchInventory &inventory, const QList<int> &ingredientIndices, const QList<double> &amounts,
+                   const QStringList &names, LotRotation rotation, const QDate &today)
+{
+    QHash<QString, QString> lotTexts;
+    QHash<QString, QDate> expiries;
+    for (const BatchInventory::LotIdentity &lot : inventory.lotIdentities()) {
+        lotTexts.insert(lot.lotId, lotText(lot));
+        expiries.insert(lot.lotId, lot.expiryDate);
+    }
+    QList<Row> rows;
+    for (const InventoryLotUsage &usage : suggestedUsages(inventory, ingredientIndices, amounts, rotation, today)) {
+        const int first = firstPosition(ingredientIndices, usage.canonicalIngredientIndex);
+        Row row;
+        row.ingredientIndex = usage.canonicalIngredientIndex;
+        row.ingredientName = first >= 0 && first < names.size() ? names.at(first) : QString();
+        row.required = first >= 0 ? amounts.value(first) : 0.0;
+        row.usage = usage;
+        row.lotText = lotTexts.value(usage.inventoryLotId, usage.inventoryLotId);
+        row.expiryDate = expiries.value(usage.inventoryLotId);
+        rows.append(row);
     }
     return rows;
 }

@@ -68,7 +68,8 @@ public:
     virtual double costPerUnit(int ingredientIndex) const = 0;
     /**
      * What the (index, amount) lines would take if the batch were committed now
-     * without a lot choice (`plannedBatchDraw`): `lineCosts` (the lots
+     * with the lots the lot choice offers first (`BatchLotSelection::suggestedUsages`,
+     * FEFO), by the commit's own road (`plannedBatchDraw`): `lineCosts` (the lots
      * it would draw at their prices) and `lineLots` (those lots as a person
      * knows them), both in line order. Nothing changes; `ok` is true.
      */
@@ -139,6 +140,13 @@ struct Row
 
 /** The lot as a person knows it (`lotNumberText`), as the lot manager shows it. */
 QString lotText(const BatchInventory::LotIdentity &lot);
+
+/**
+ * The lot usages of `suggest` alone, without the lots' texts: what a commit
+ * offered its first suggestion (FEFO) draws, which the plan prices.
+ */
+QList<InventoryLotUsage> suggestedUsages(const BatchInventory &inventory, const QList<int> &ingredientIndices,
+                                         const QList<double> &amounts, LotRotation rotation, const QDate &today);
 
 /**
  * Lots for every lot-tracked ingredient of the batch in rotation order, each

@@ -320,9 +320,11 @@ PlanState buildPlan(const PlanRequest &request)
         plan.costShare.append({row.name, eggCost});
         plan.totalCost += eggCost;
     }
-    // The plan draws the lots in stock now, while a locked version's own cost is at the prices it kept:
-    // the words say which, so "€ 7.50" here beside "€ 7.12 / kg at the prices of …" on Recipes is no riddle.
-    const QString totalWords = snapshot.isLocked ? Text::tr("Total cost at today's stock\n%1") : Text::tr("Total cost\n%1");
+    // The plan draws the lots in stock now, a draft's as a locked version's, while a version's own cost
+    // on Recipes is at the prices it kept: the words say so, so "€ 7.50" here beside "€ 7.12 / kg at the
+    // prices of …" is no riddle. One figure, one name: the draft's plan read "Total cost" and the same
+    // plan once its version was locked by the commit "Total cost at today's stock".
+    const QString totalWords = Text::tr("Total cost at today's stock\n%1");
     plan.totalCostText = plan.costComplete ? totalWords.arg(formatMoney(plan.totalCost, currency))
                                            : incompleteTotalCostText();
     // A share of a total nobody knows would show the eggs as the whole cost.

@@ -69,7 +69,13 @@ BatchInventoryResult SessionBatchInventory::plannedConsumption(const QList<int> 
                                                                const QList<double> &amounts) const
 {
     const InventoryTransactionContext stock = m_session.captureTransactionContext();
-    const PlannedBatchDraw draw = plannedBatchDraw(stock, ingredientIndices, amounts);
+    // The lots the lot choice offers first, as the commit then takes them: the commit's FEFO of
+    // its own read a lot kept in another unit than its item as a refusal, and the plan priced
+    // such a line at the item's cost while the commit charged the lot's.
+    const PlannedBatchDraw draw =
+        plannedBatchDraw(stock, ingredientIndices, amounts,
+                         BatchLotSelection::suggestedUsages(*this, ingredientIndices, amounts, LotRotation::Fefo,
+                                                            QDate::currentDate()));
     BatchInventoryResult result;
     result.ok = true;
     result.lineCosts = draw.lineCosts;

@@ -39,6 +39,10 @@ struct Fixture
     int lotDialogs = 0;
     bool answerUnlocked = true;
     bool cancelLots = false;
+    /** The warnings the lot choice showed before it was accepted. */
+    QStringList toldInLotChoice;
+    /** The warnings the commit showed after it. */
+    QStringList lotWarningsShown;
 
     BatchCommitRequest request(double semolinaGrams = 1000.0)
     {
@@ -73,12 +77,13 @@ struct Fixture
             return answerUnlocked;
         };
         p.chooseLots = [this](const QList<int> &, const QList<double> &,
-                              const QStringList &) -> std::optional<QList<InventoryLotUsage>> {
+                              const QStringList &) -> std::optional<BatchLotChoice> {
             ++lotDialogs;
             if (cancelLots)
                 return std::nullopt;
-            return QList<InventoryLotUsage>{};
+            return BatchLotChoice{{}, toldInLotChoice};
         };
+        p.showLotWarning = [this](const QString &warning) { lotWarningsShown << warning; };
         return p;
     }
 };
@@ -93,6 +98,8 @@ private slots:
     void unlockedRecipeAsks();
     void unlockedShowcaseIsAskedAboutByItsShownName();
     void lotSelectionOpensOnceAndCancelEndsSilently();
+    void lotWarningsAreShownOnce_data();
+    void lotWarningsAreShownOnce();
     void insufficientStockNamesTheIngredient();
     void shortageMessageWithoutQuantityGap();
     void twoCommitsInOneSecond();
@@ -161,6 +168,36 @@ void TestBatchCommitService::lotSelectionOpensOnceAndCancelEndsSilently()
     QVERIFY(result.stockMessage.isEmpty());
     QCOMPARE(f.inventory.commitCalls, 0);
     QVERIFY(f.store.history.isEmpty());
+}
+
+void TestBatchCommitService::lotWarningsAreShownOnce_data()
+{
+    const QString expiredF1 = QStringLiteral("Selected lots are expired (warning only):\nFishmeal: lot F-1, expired 1/3/25");
+    const QString expiredF2 = QStringLiteral("Selected lots are expired (warning only):\nFishmeal: lot F-2, expired 1/4/25");
+    QTest::addColumn<QStringList>("commitWarnings");
+    QTest::addColumn<QStringList>("toldInLotChoice");
+    QTest::addColumn<QStringList>("shownAfterCommit");
+    QTest::addRow("told in the lot choice") << QStringList{expiredF1} << QStringList{expiredF1} << QStringList{};
+    QTest::addRow("the lot choice told nothing") << QStringList{expiredF1} << QStringList{} << QStringList{expiredF1};
+    QTest::addRow("told of other lots") << QStringList{expiredF2} << QStringList{expiredF1} << QStringList{expiredF2};
+}
+
+/** A warning the lot choice has just shown is not shown again by the commit; one it did not show is, once. */
+void TestBatchCommitService::lotWarningsAreShownOnce()
+{
+    QFETCH(QStringList, commitWarnings);
+    QFETCH(QStringList, toldInLotChoice);
+    QFETCH(QStringList, shownAfterCommit);
+    Fixture f;
+    f.inventory.quantity = {{0, 5000}, {1, 5000}};
+    f.inventory.lotTracked = {1};
+    f.inventory.commitWarnings = commitWarnings;
+    f.toldInLotChoice = toldInLotChoice;
+    BatchCommitService service(f.inventory, f.store);
+    const BatchCommitResult result = service.commit(f.request(), f.prompts());
+    QCOMPARE(result.outcome, BatchCommitOutcome::Committed);
+    QCOMPARE(f.lotDialogs, 1);
+    QCOMPARE(f.lotWarningsShown, shownAfterCommit);
 }
 
 void TestBatchCommitService::insufficientStockNamesTheIngredient()

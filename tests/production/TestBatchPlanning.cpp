@@ -236,8 +236,8 @@ void TestBatchPlanning::aPriceNobodyKnowsLeavesTheCostIncomplete_data()
     QTest::addRow("stock without a cost, no priced lot") << 0.0 << true << 0.0 << "Cost\nincomplete" << "—" << false;
     QTest::addRow("no stock of it") << 0.0 << false << 0.0 << "Cost\nincomplete" << "—" << false;
     QTest::addRow("a priced lot, the item's own cost never entered")
-        << 2.5 << true << 0.0 << "Total cost\n€ 3.00" << "€ 2.50" << false;
-    QTest::addRow("stock with a cost") << 2.0 << true << 0.002 << "Total cost\n€ 2.50" << "€ 2.00" << false;
+        << 2.5 << true << 0.0 << "Total cost at today's stock\n€ 3.00" << "€ 2.50" << false;
+    QTest::addRow("stock with a cost") << 2.0 << true << 0.002 << "Total cost at today's stock\n€ 2.50" << "€ 2.00" << false;
     // A locked version's own cost is at the prices it kept; the plan draws today's lots and says so.
     QTest::addRow("a locked version at today's stock")
         << 2.0 << true << 0.002 << "Total cost at today's stock\n€ 2.50" << "€ 2.00" << true;
@@ -299,7 +299,7 @@ void TestBatchPlanning::scaledPlan()
     QCOMPARE(plan.freshEggsText, QStringLiteral("Fresh eggs: 20.0  •  Egg liquid: 1100 ml"));
     // 1400 × 0.002 + 300 × 0.01 + 20 eggs × 0.25
     QVERIFY2(qAbs(plan.totalCost - 10.8) < 1e-9, qPrintable(QString::number(plan.totalCost)));
-    QCOMPARE(plan.totalCostText, QStringLiteral("Total cost\n€ 10.80"));
+    QCOMPARE(plan.totalCostText, QStringLiteral("Total cost at today's stock\n€ 10.80"));
     QCOMPARE(plan.costRows.last(), (QPair<QString, QString>{"Fresh eggs", "€ 5.00"}));
     QVERIFY(plan.dryingTimeText.startsWith(QStringLiteral("Drying time\n")));
 

@@ -40,6 +40,8 @@ public:
     QHash<QString, QHash<int, double>> commits;
     /** Batch ids whose commit was reversed. */
     QSet<QString> reversed;
+    /** The warnings a commit's check of its lot choice gives (none by default). */
+    QStringList commitWarnings;
     int commitCalls = 0;
     int observationCalls = 0;
     QStringList nonces;
@@ -105,6 +107,7 @@ public:
         quantity = copy;
         commits.insert(batchId, taken);
         r.ok = true;
+        r.warnings = commitWarnings;
         return r;
     }
     BatchInventoryResult reverseBatchCommit(const QString &batchId) override

@@ -179,11 +179,11 @@ void MainWindow::handleBatchCommit(const BatchCommitRequest &form)
         return m_prompts->confirmDestructive(this, confirm);
     };
     prompts.chooseLots = [this](const QList<int> &indices, const QList<double> &amounts,
-                                const QStringList &names) -> std::optional<QList<InventoryLotUsage>> {
+                                const QStringList &names) -> std::optional<BatchLotChoice> {
         BatchLotSelectionDialog dialog(*m_batchInventory, indices, amounts, names, this);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        return dialog.selection();
+        return BatchLotChoice{dialog.selection(), dialog.shownWarnings()};
     };
     prompts.showLotWarning = [this](const QString &warning) { m_prompts->warning(this, tr("Lot selection"), warning); };
 

@@ -5,6 +5,7 @@
 #include "core/DisplayDate.h"
 #include "core/DisplayNumber.h"
 #include "core/NumberReader.h"
+#include "ui/common/TableColumnFit.h"
 #include "ui/common/TypedNumberSpinBox.h"
 
 #include <QDate>
@@ -22,6 +23,8 @@ namespace {
 // The exact quantity behind a cell that shows it to a tenth, and the text it showed.
 constexpr int kExactQuantityRole = Qt::UserRole + 1;
 constexpr int kShownQuantityRole = Qt::UserRole + 2;
+// 90 px: the narrowest a column of this table gets, a quantity such as "1,250.0 g" whole.
+constexpr int kFittedColumnMinimum = 90;
 
 // An amount to a tenth of its unit, with the unit, as the lot manager and the inventory show stock.
 QString amountWithUnit(double amount, const QString &unit)
@@ -49,12 +52,9 @@ BatchLotSelectionDialog::BatchLotSelectionDialog(const BatchInventory &inventory
     m_table = new QTableWidget(0, 5, this);
     m_table->setObjectName(QStringLiteral("lotSelectionTable"));
     m_table->setHorizontalHeaderLabels({tr("Ingredient"), tr("Required"), tr("Lot"), tr("Quantity"), tr("Expires")});
+    // The expiry takes the room left: the ingredient and the lot are fitted to their texts (`fillTable`).
     m_table->horizontalHeader()->setStretchLastSection(true);
-    // Ingredient names and lot numbers are what the user decides by: give them the room.
-    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_table->setColumnWidth(1, 110);
-    m_table->setColumnWidth(2, 200);
-    m_table->horizontalHeader()->setMinimumSectionSize(90);
+    m_table->horizontalHeader()->setMinimumSectionSize(kFittedColumnMinimum);
     m_table->verticalHeader()->setVisible(false);
     layout->addWidget(m_table, 1);
     auto *buttons = new QHBoxLayout;
@@ -112,6 +112,10 @@ void BatchLotSelectionDialog::fillTable()
         expiry->setFlags(expiry->flags() & ~Qt::ItemIsEditable);
         m_table->setItem(r, 4, expiry);
     }
+    // Ingredient names and lot numbers are what the user decides by: shown whole, as the batch
+    // history shows its columns. A stretched name column left "Dicalcium …" beside a wide lot column.
+    fitColumnsToShownRows(m_table, {kFittedColumnMinimum, kFittedColumnMinimum, kFittedColumnMinimum,
+                                    kFittedColumnMinimum}, -1);
 }
 
 BatchLotSelectionDialog::QuantityCell BatchLotSelectionDialog::readQuantityCell(int row) const
@@ -184,5 +188,6 @@ void BatchLotSelectionDialog::accept()
     }
     for (const QString &warning : check.warnings)
         PlainMessageBox::warning(this, tr("Lot selection"), warning);
+    m_shownWarnings = check.warnings;
     QDialog::accept();
 }

@@ -22,6 +22,8 @@ public:
 
     /** The lot usages of an accepted run. */
     const QList<InventoryLotUsage> &selection() const { return m_selection; }
+    /** The warnings of the selection's check shown at OK. */
+    const QStringList &shownWarnings() const { return m_shownWarnings; }
     /** The rows as the table shows them now; a quantity that does not read counts as none (see accept()). */
     QList<BatchLotSelection::Row> tableRows() const;
 
@@ -46,5 +48,6 @@ private:
     QStringList m_names;
     QList<BatchLotSelection::Row> m_rows;
     QList<InventoryLotUsage> m_selection;
+    QStringList m_shownWarnings;
     QTableWidget *m_table = nullptr;
 };

@@ -124,7 +124,7 @@ void TestJourneyCostPrices::everyCostSaysItsPrices()
     QVERIFY(!draft->isLocked);
     QWidget *batches = journey.window()->batchesTab();
     const QString draftTotal = totalCostBox(batches);
-    QVERIFY2(draftTotal.startsWith(QStringLiteral("Total cost\n€ ")), qPrintable(draftTotal));
+    QVERIFY2(draftTotal.startsWith(QStringLiteral("Total cost at today's stock\n€ ")), qPrintable(draftTotal));
     const QString plannedDryMix = totalsLabel(batches, QStringLiteral("Dry mix"));
     QVERIFY2(std::abs(gramsIn(plannedDryMix) - 4.0 * dryPerKg) < 0.05, qPrintable(plannedDryMix));
     QVERIFY2(commitPlannedBatch(journey, false, &failure), qPrintable(failure));

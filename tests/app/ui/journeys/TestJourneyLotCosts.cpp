@@ -1,4 +1,5 @@
 #include "app/ui/MainWindow.h"
+#include "core/DisplayDate.h"
 #include "core/production/BatchRecord.h"
 #include "core/xlsx/XlsxReader.h"
 #include "platform/AppDataPaths.h"
@@ -10,12 +11,15 @@
 #include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 
+#include <QDate>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
@@ -55,6 +59,8 @@ class TestJourneyLotCosts : public QObject
     Q_OBJECT
 private slots:
     void everyRecordChargesTheLotsUsed();
+    void thePlanChargesALotKeptInAnotherUnit();
+    void theLotChoiceShowsIngredientNamesWhole();
     void expiredLotsAreNamedInOneWarning();
     void lotActionsWaitForAChosenLot();
 };
@@ -125,7 +131,7 @@ void TestJourneyLotCosts::everyRecordChargesTheLotsUsed()
              qPrintable(QStringLiteral("fishmeal line %1, lot price %2").arg(fishmealLine).arg(fishmealUsed * 0.013)));
     QVERIFY2(std::abs(batch.totalCost - expectedTotal) < 0.005,
              qPrintable(QStringLiteral("batch %1, expected %2").arg(batch.totalCost).arg(expectedTotal)));
-    QCOMPARE(plannedTotal, QStringLiteral("Total cost\n") + euros(expectedTotal));
+    QCOMPARE(plannedTotal, QStringLiteral("Total cost at today's stock\n") + euros(expectedTotal));
     // The lot file records the same consumption at the same money.
     {
         QFile lotsFile(journey.dataFile(QStringLiteral("inventory_lots.json")));
@@ -215,10 +221,136 @@ void TestJourneyLotCosts::everyRecordChargesTheLotsUsed()
 }
 
 /*
+ * The propylene glycol of a data folder whose lots are kept in grams, as the stock
+ * of a big folder is, beside an item in millilitres whose own cost (0.005 €/ml) is
+ * not its lot's (0.003). The plan's total is what the commit charges with the lots
+ * the lot choice offers first, the lot's price for that line, and the ledger's
+ * history gives the line the same money; a second start reads the batch so.
+ */
+void TestJourneyLotCosts::thePlanChargesALotKeptInAnotherUnit()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start(1280, 800);
+    QVERIFY(window);
+    AppSession *session = journey.session();
+    const Recipe showcase = showcaseEliteBalancedFishmeal();
+    const QString glycolId = QStringLiteral("propylene_glycol");
+    const int glycol = catalogIndexOf(*session, glycolId);
+    QVERIFY(glycol >= 0);
+    const double glycolUsed = gramsPerKgOf(showcase, glycolId);
+    QVERIFY(glycolUsed > 10.0);
+    QString failure;
+    QVERIFY2(stockForRecipe(journey, showcase, 1.0, glycolId,
+                            [](InventoryLotManagerDialog *lots) {
+                                InventoryLot lot =
+                                    receivedLot(lots, 500, 0.003, QStringLiteral("PG-0412"), QStringLiteral("Mill"), 200);
+                                lot.unit = QStringLiteral("g");
+                                QVERIFY(lots->createLotFrom(lot));
+                            },
+                            &failure),
+             qPrintable(failure));
+    QVERIFY(JourneyWindow::waitFor([&] { return itemOf(*session, glycol)->quantity > 499.0; }));
+    QCOMPARE(itemOf(*session, glycol)->unit, QStringLiteral("ml"));
+    QList<InventoryItem> priced = session->inventoryItems();
+    for (InventoryItem &item : priced)
+        item.costPerUnit = item.ingredientIndex == glycol ? 0.005 : 0.004;
+    session->setInventoryItems(priced);
+
+    QVERIFY2(planBatch(journey, QStringLiteral("Elite Balanced Fishmeal"), 1.0, &failure), qPrintable(failure));
+    const QString plannedTotal = totalCostBox(window->batchesTab());
+    QVERIFY2(commitPlannedBatch(journey, true, &failure), qPrintable(failure));
+
+    // By hand: the glycol at its lot's 0.003 €, every other line at 0.004 € a gram, and the eggs.
+    const BatchRecord batch = session->batchHistory().last();
+    double expectedTotal = batch.freshEggCostAtCommit + glycolUsed * 0.003;
+    double glycolLine = -1.0;
+    for (const BatchItem &item : batch.items) {
+        if (item.ingredientIndex == glycol)
+            glycolLine = item.cost;
+        else
+            expectedTotal += item.amount * 0.004;
+    }
+    QVERIFY2(std::abs(glycolLine - glycolUsed * 0.003) < 0.005,
+             qPrintable(QStringLiteral("glycol line %1, lot price %2").arg(glycolLine).arg(glycolUsed * 0.003)));
+    QVERIFY2(std::abs(batch.totalCost - expectedTotal) < 0.005,
+             qPrintable(QStringLiteral("batch %1, expected %2").arg(batch.totalCost).arg(expectedTotal)));
+    QCOMPARE(plannedTotal, QStringLiteral("Total cost at today's stock\n") + euros(batch.totalCost));
+
+    QString historyValue;
+    journey.handleNextDialog([&](QWidget *dialog) {
+        auto *table = dialog->findChild<QTableWidget *>();
+        const int value = columnTitled(table, QStringLiteral("Value at today's cost"));
+        const int ingredient = columnTitled(table, QStringLiteral("Ingredient"));
+        const int type = columnTitled(table, QStringLiteral("Type"));
+        for (int row = 0; table && value >= 0 && row < table->rowCount(); ++row) {
+            if (table->item(row, ingredient)->text() == session->catalog().at(glycol).name
+                && table->item(row, type)->text() == QStringLiteral("Batch commit"))
+                historyValue = table->item(row, value)->text();
+        }
+        dialog->close();
+    });
+    journey.openTab(MainWindow::InventoryTab);
+    QTest::mouseClick(window->inventoryTab()->findChild<QPushButton *>(QStringLiteral("transactionHistoryButton")),
+                      Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return !historyValue.isEmpty(); }));
+    QCOMPARE(historyValue, euros(-glycolUsed * 0.003));
+
+    journey.restart(1280, 800);
+    QVERIFY2(std::abs(journey.session()->batchHistory().last().totalCost - expectedTotal) < 0.005,
+             qPrintable(QString::number(journey.session()->batchHistory().last().totalCost)));
+}
+
+/*
+ * On a large screen the lot choice shows the ingredient a lot is of by its whole
+ * name: a stretched name column cut a long name beside a wide lot column.
+ */
+void TestJourneyLotCosts::theLotChoiceShowsIngredientNamesWhole()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start(1920, 1080));
+    const QString mealId = QStringLiteral("predigested_marine_meal");
+    QString failure;
+    QVERIFY2(stockForRecipe(journey, showcaseEliteBalancedFishmeal(), 1.0, mealId,
+                            [](InventoryLotManagerDialog *lots) {
+                                lots->createLotFrom(receivedLot(lots, 2000, 0.011, QStringLiteral("CP-2207"),
+                                                                QStringLiteral("Mill"), 150));
+                            },
+                            &failure),
+             qPrintable(failure));
+    const std::optional<RecipeVersionSnapshot> entry =
+        planBatch(journey, QStringLiteral("Elite Balanced Fishmeal"), 1.0, &failure);
+    QVERIFY2(entry, qPrintable(failure));
+    QStringList cut;
+    int rows = 0;
+    journey.answer(QStringLiteral("Commit Batch"));
+    if (!entry->isLocked)
+        journey.answer(QStringLiteral("Yes"));
+    journey.handleNextDialog([&](QWidget *dialog) {
+        auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("lotSelectionTable"));
+        // The text margin Qt's item view draws on either side of a cell's text.
+        const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        for (int row = 0; table && row < table->rowCount(); ++row, ++rows) {
+            const QString name = table->item(row, 0)->text();
+            if (table->columnWidth(0) < QFontMetrics(table->font()).horizontalAdvance(name) + margin)
+                cut << QStringLiteral("%1 in %2 px").arg(name).arg(table->columnWidth(0));
+        }
+        dialog->close();
+    });
+    QTest::mouseClick(journey.window()->batchesTab()->findChild<QPushButton *>(QStringLiteral("commitBatchButton")),
+                      Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return rows > 0; }));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    QVERIFY(journey.session()->batchHistory().isEmpty());
+}
+
+/*
  * The fishmeal on the shelf is three deliveries past their dates and one fresh
  * one. The batch draws on all three old ones (the earliest expiry first): the lot
- * choice warns once, and so does the commit, one box naming every expired lot it
- * drew on and none it did not; the batch is made.
+ * choice warns in one box naming every expired lot it drew on, each with its
+ * ingredient and its expiry date as the screens write dates, and none it did
+ * not; the commit does not say it again, and the batch is made.
  */
 void TestJourneyLotCosts::expiredLotsAreNamedInOneWarning()
 {
@@ -248,20 +380,25 @@ void TestJourneyLotCosts::expiredLotsAreNamedInOneWarning()
                             &failure),
              qPrintable(failure));
     QVERIFY2(planBatch(journey, QStringLiteral("Elite Balanced Fishmeal"), 4.0, &failure), qPrintable(failure));
-    // The lot choice's own warning, then the commit's: one box each, answered by its button.
-    QVERIFY2(commitPlannedBatch(journey, true, &failure, {QStringLiteral("OK"), QStringLiteral("OK")}),
-             qPrintable(failure));
+    // The lot choice's warning, answered by its button; a second box of the commit would stay unanswered.
+    QVERIFY2(commitPlannedBatch(journey, true, &failure, {QStringLiteral("OK")}), qPrintable(failure));
     QCOMPARE(journey.pendingAnswers(), 0);
     QStringList warnings;
     for (const QString &text : journey.boxTexts()) {
         if (text.contains(QStringLiteral("expired")))
             warnings << text;
     }
-    QCOMPARE(warnings.size(), 2);
-    const QString commitWarning = warnings.constLast();
-    for (const QString &number : expired)
-        QVERIFY2(commitWarning.contains(number), qPrintable(commitWarning));
-    QVERIFY2(!commitWarning.contains(QStringLiteral("F-1290")), qPrintable(commitWarning));
+    QVERIFY2(warnings.size() == 1, qPrintable(warnings.join(QStringLiteral("\n----\n"))));
+    const QStringList lines = warnings.constFirst().split(QLatin1Char('\n'));
+    const QString fishmealName = session->catalog().at(catalogIndexOf(*session, QStringLiteral("lt94_fishmeal"))).name;
+    for (int i = 0; i < expired.size(); ++i) {
+        const auto named = std::find_if(lines.cbegin(), lines.cend(),
+                                        [&](const QString &line) { return line.contains(expired.at(i)); });
+        QVERIFY2(named != lines.cend(), qPrintable(warnings.constFirst()));
+        QVERIFY2(named->contains(fishmealName), qPrintable(*named));
+        QVERIFY2(named->contains(displayDate(QDate::currentDate().addDays(-40 + 15 * i))), qPrintable(*named));
+    }
+    QVERIFY2(!warnings.constFirst().contains(QStringLiteral("F-1290")), qPrintable(warnings.constFirst()));
     QCOMPARE(session->batchHistory().size(), 1);
 }
 
