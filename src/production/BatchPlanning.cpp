@@ -237,7 +237,8 @@ QString recipeProblem(bool hasSelection, bool rowInside, const RecipeVersionSnap
 
 QString commitConfirmationText(double batchKg)
 {
-    return Text::tr("Commit batch: %1 kg").arg(QString::number(batchKg, 'g', 12));
+    // In the batch size box's own form: "1 kg" beside a box that reads 1.00 looked like another size.
+    return Text::tr("Commit batch: %1 kg").arg(displayNumber(batchKg, kBatchKgDecimals));
 }
 
 PlanState buildPlan(const PlanRequest &request)

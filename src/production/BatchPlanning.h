@@ -120,7 +120,7 @@ Recipe recipeFromBatchRecord(const BatchRecord &batch);
 /** The recipe check: empty when the snapshot can be committed, else the translated reason. */
 QString recipeProblem(bool hasSelection, bool rowInside, const RecipeVersionSnapshot &snapshot);
 
-/** "Commit batch: %1 kg" with the size in the shortest general form. */
+/** "Commit batch: %1 kg" with the size as the batch size box shows it ("1.00"). */
 QString commitConfirmationText(double batchKg);
 
 /** Everything the plan is computed from. */

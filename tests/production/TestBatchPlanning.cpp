@@ -187,9 +187,10 @@ void TestBatchPlanning::confirmationText_data()
 {
     QTest::addColumn<double>("kg");
     QTest::addColumn<QString>("text");
-    QTest::addRow("2.5") << 2.5 << "Commit batch: 2.5 kg";
-    QTest::addRow("1") << 1.0 << "Commit batch: 1 kg";
+    QTest::addRow("2.5") << 2.5 << "Commit batch: 2.50 kg";
+    QTest::addRow("1") << 1.0 << "Commit batch: 1.00 kg";
     QTest::addRow("0.25") << 0.25 << "Commit batch: 0.25 kg";
+    QTest::addRow("largest") << 1000.0 << "Commit batch: 1000.00 kg";
 }
 
 void TestBatchPlanning::confirmationText()

@@ -12,6 +12,8 @@
  */
 inline constexpr double kBatchKgMinimum = 0.1;
 inline constexpr double kBatchKgMaximum = 1000.0;
+/** A batch size is typed and shown to hundredths of a kilogram (10 g), wherever it is named. */
+inline constexpr int kBatchKgDecimals = 2;
 
 /**
  * One committed production batch of the batch history. Masses are in kg,

@@ -107,7 +107,7 @@ void BatchesTab::buildUi()
     m_batchSize = batchSize;
     m_batchSize->setObjectName(QStringLiteral("batchSizeSpin"));
     m_batchSize->setRange(BatchesWorkbench::kMinBatchKg, BatchesWorkbench::kMaxBatchKg);
-    m_batchSize->setDecimals(2);
+    m_batchSize->setDecimals(kBatchKgDecimals);
     m_batchSize->setSingleStep(0.25);
     m_batchSize->setValue(1.0);
     // The size counts once it is typed (Return or leaving the box): on the way to
@@ -141,6 +141,7 @@ void BatchesTab::buildUi()
     m_dryingCombo->setObjectName(QStringLiteral("batchDryingCombo"));
     m_dryingCombo->addItems(BatchPlanning::dryingProfileLabels());
     m_lotId = new QLineEdit(inner);
+    m_lotId->setObjectName(QStringLiteral("batchLotIdEdit"));
     m_lotId->setPlaceholderText(tr("Required"));
     m_lotId->setReadOnly(true);
     m_lotId->setMaximumWidth(160);
@@ -747,8 +748,9 @@ void BatchesTab::commitBatch()
     request.dryingProfile = m_dryingCombo->currentText();
     request.lotId = m_lotId->text();
     request.lotNote = m_note->text().trimmed();
+    // The window clears the lot fields of a committed batch and offers the next lot id; a clear here,
+    // after it, took that id away again.
     emit commitBatchRequested(request);
-    m_lotId->clear();
 }
 
 void BatchesTab::focusPrimaryControl()

@@ -5,6 +5,9 @@
 #include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 
+#include <QDate>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -41,6 +44,7 @@ class TestJourneyCommitQuestions : public QObject
 private slots:
     void shortStockIsSaidBeforeThePriceQuestion();
     void theCommitSaysWhatDeleteGivesBack();
+    void theCommitNamesTheSizeAsTypedAndOffersTheNextLot();
 };
 
 void TestJourneyCommitQuestions::shortStockIsSaidBeforeThePriceQuestion()
@@ -148,6 +152,45 @@ void TestJourneyCommitQuestions::theCommitSaysWhatDeleteGivesBack()
     QVERIFY(JourneyWindow::waitFor([&] { return session->batchHistory().isEmpty(); }));
     QVERIFY(JourneyWindow::waitFor([&] { return std::abs(itemOf(*session, fishmeal)->quantity - before) < 1e-6; }));
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+}
+
+/*
+ * The confirmation names the batch size as its box shows it ("1.00", not "1"), and
+ * the lot id field offers the next lot after a commit as it offered the first one
+ * before it, and again at the next start.
+ */
+void TestJourneyCommitQuestions::theCommitNamesTheSizeAsTypedAndOffersTheNextLot()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start(1280, 800));
+    AppSession *session = journey.session();
+    QString failure;
+    QVERIFY2(stockEliteWithFishmealLot(journey, &failure) >= 0, qPrintable(failure));
+    QVERIFY2(planBatch(journey, kName, 1.0, &failure), qPrintable(failure));
+    BatchesTab *batches = journey.window()->batchesTab();
+    const auto lotField = [&journey] {
+        return journey.window()->batchesTab()->findChild<QLineEdit *>(QStringLiteral("batchLotIdEdit"))->text();
+    };
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyMMdd"));
+    QCOMPARE(lotField(), today + QStringLiteral("-001"));
+    const QString sizeShown = batches->findChild<QDoubleSpinBox *>(QStringLiteral("batchSizeSpin"))->text();
+    QCOMPARE(sizeShown, QStringLiteral("1.00"));
+
+    const qsizetype boxesBefore = journey.boxTexts().size();
+    QVERIFY2(commitPlannedBatch(journey, true, &failure), qPrintable(failure));
+    QString confirmation;
+    for (qsizetype i = boxesBefore; i < journey.boxTexts().size(); ++i) {
+        if (journey.boxTexts().at(i).startsWith(QStringLiteral("Confirm Batch")))
+            confirmation = journey.boxTexts().at(i);
+    }
+    QVERIFY2(confirmation.contains(QStringLiteral("Commit batch: %1 kg").arg(sizeShown)), qPrintable(confirmation));
+    QCOMPARE(session->batchHistory().constLast().lotId, today + QStringLiteral("-001"));
+    QCOMPARE(lotField(), today + QStringLiteral("-002"));
+
+    QVERIFY(journey.restart(1280, 800));
+    journey.openTab(MainWindow::BatchesTab);
+    QCOMPARE(lotField(), today + QStringLiteral("-002"));
 }
 
 QTEST_MAIN(TestJourneyCommitQuestions)
