@@ -20,6 +20,7 @@
 #include "reference/ReferenceProfileLibrary.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -412,9 +413,22 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
     if (r.producedDiffersFromLastLocked && r.entry && r.producedFamilyIndex >= 0 && r.producedVersionIndex >= 0) {
         lock = ProducedVersionLock{r.producedFamilyIndex, r.producedVersionIndex, r.entry->versionId, r.nowUtc, {},
                                    r.settings.eggCostPerUnit};
-        // The rows as the plan priced them, before this batch's draw repriced what is left.
-        for (const InventoryIngredientRow &row : r.inventoryRows)
-            lock->prices.append({row.ingredientIndex, row.costPerUnit, row.name});
+        // Its lines at what this batch was charged for them, lot by lot, as the plan priced them: the
+        // rows' own costs are not what lots bought at other prices cost, and the version kept
+        // € 22.86 / kg beside a batch of it charged € 7.63. The other rows as they stood before the
+        // draw repriced what is left.
+        QHash<int, std::pair<double, double>> charged; // ingredient index -> (money, amount)
+        for (qsizetype i = 0; i < r.ingredientIndices.size(); ++i) {
+            if (r.amounts.at(i) > kEpsilon) {
+                charged[r.ingredientIndices.at(i)].first += costPerUnit.at(i) * r.amounts.at(i);
+                charged[r.ingredientIndices.at(i)].second += r.amounts.at(i);
+            }
+        }
+        for (const InventoryIngredientRow &row : r.inventoryRows) {
+            const auto drawn = charged.constFind(row.ingredientIndex);
+            lock->prices.append({row.ingredientIndex,
+                                 drawn != charged.cend() ? drawn->first / drawn->second : row.costPerUnit, row.name});
+        }
     }
     result.failedFiles = m_store.storeBatchCommit(result.batchId, history, records, lock);
     if (result.failedFiles.isEmpty()) {

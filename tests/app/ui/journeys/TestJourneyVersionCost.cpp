@@ -132,12 +132,12 @@ void TestJourneyVersionCost::aLockedVersionKeepsTheCostItWasMadeAt()
     QString failure;
     const int fishmeal = stockEliteWithFishmealLot(journey, &failure);
     QVERIFY2(fishmeal >= 0, qPrintable(failure));
-    // The other lines at 4.00 a kilogram or litre: a line nobody priced leaves the cost incomplete.
+    // The other lines at 4.00 a kilogram or litre: a line nobody priced leaves the cost incomplete. The
+    // fish meal item's own cost is not its lot's, as in a folder whose lots were bought at other prices:
+    // the batch is charged the lot, and the version it locks keeps that price, not the item's.
     QList<InventoryItem> priced = session->inventoryItems();
-    for (InventoryItem &item : priced) {
-        if (item.ingredientIndex != fishmeal)
-            item.costPerUnit = 0.004;
-    }
+    for (InventoryItem &item : priced)
+        item.costPerUnit = item.ingredientIndex == fishmeal ? 0.02 : 0.004;
     session->setInventoryItems(priced);
 
     const RecipeFamily *family = eliteFamily(*session);
