@@ -29,6 +29,17 @@ const RecipeVersion *eliteDraft(const AppSession &session)
     return nullptr;
 }
 
+/** The text of the last "Confirm Batch" box among the boxes shown after the first `boxesBefore`. */
+QString confirmationSince(const JourneyWindow &journey, qsizetype boxesBefore)
+{
+    QString confirmation;
+    for (qsizetype i = boxesBefore; i < journey.boxTexts().size(); ++i) {
+        if (journey.boxTexts().at(i).startsWith(QStringLiteral("Confirm Batch")))
+            confirmation = journey.boxTexts().at(i);
+    }
+    return confirmation;
+}
+
 } // namespace
 
 /*
@@ -131,11 +142,7 @@ void TestJourneyCommitQuestions::theCommitSaysWhatDeleteGivesBack()
     const qsizetype boxesBefore = journey.boxTexts().size();
     QVERIFY2(commitBatch(journey, kName, 1.0, &failure), qPrintable(failure));
     QVERIFY(JourneyWindow::waitFor([&] { return itemOf(*session, fishmeal)->quantity < before - 1.0; }));
-    QString confirmation;
-    for (qsizetype i = boxesBefore; i < journey.boxTexts().size(); ++i) {
-        if (journey.boxTexts().at(i).startsWith(QStringLiteral("Confirm Batch")))
-            confirmation = journey.boxTexts().at(i);
-    }
+    const QString confirmation = confirmationSince(journey, boxesBefore);
     QVERIFY2(confirmation.contains(
                  QStringLiteral("Delete batch in the batch history gives these ingredients back to inventory.")),
              qPrintable(confirmation));
@@ -179,11 +186,7 @@ void TestJourneyCommitQuestions::theCommitNamesTheSizeAsTypedAndOffersTheNextLot
 
     const qsizetype boxesBefore = journey.boxTexts().size();
     QVERIFY2(commitPlannedBatch(journey, true, &failure), qPrintable(failure));
-    QString confirmation;
-    for (qsizetype i = boxesBefore; i < journey.boxTexts().size(); ++i) {
-        if (journey.boxTexts().at(i).startsWith(QStringLiteral("Confirm Batch")))
-            confirmation = journey.boxTexts().at(i);
-    }
+    const QString confirmation = confirmationSince(journey, boxesBefore);
     QVERIFY2(confirmation.contains(QStringLiteral("Commit batch: %1 kg").arg(sizeShown)), qPrintable(confirmation));
     QCOMPARE(session->batchHistory().constLast().lotId, today + QStringLiteral("-001"));
     QCOMPARE(lotField(), today + QStringLiteral("-002"));

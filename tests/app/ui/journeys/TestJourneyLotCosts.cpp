@@ -13,11 +13,12 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QFontMetrics>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
@@ -43,6 +44,37 @@ int columnTitled(const QTableWidget *table, const QString &title)
             return column;
     }
     return -1;
+}
+
+/**
+ * The cells of the Batch commit row of `ingredientName` in the stock's transaction history, by their
+ * column titles, as its dialog (opened from My Inventory and closed again) shows them; empty without one.
+ */
+QHash<QString, QString> batchCommitHistoryRow(JourneyWindow &journey, const QString &ingredientName)
+{
+    QHash<QString, QString> cells;
+    bool opened = false;
+    journey.handleNextDialog([&](QWidget *dialog) {
+        opened = true;
+        auto *table = dialog->findChild<QTableWidget *>();
+        const int ingredient = columnTitled(table, QStringLiteral("Ingredient"));
+        const int type = columnTitled(table, QStringLiteral("Type"));
+        for (int row = 0; table && ingredient >= 0 && type >= 0 && row < table->rowCount(); ++row) {
+            if (table->item(row, ingredient)->text() != ingredientName
+                || table->item(row, type)->text() != QStringLiteral("Batch commit"))
+                continue;
+            for (int column = 0; column < table->columnCount(); ++column) {
+                if (table->horizontalHeaderItem(column) && table->item(row, column))
+                    cells.insert(table->horizontalHeaderItem(column)->text(), table->item(row, column)->text());
+            }
+        }
+        dialog->close();
+    });
+    journey.openTab(MainWindow::InventoryTab);
+    QTest::mouseClick(journey.window()->inventoryTab()->findChild<QPushButton *>(QStringLiteral("transactionHistoryButton")),
+                      Qt::LeftButton);
+    JourneyWindow::waitFor([&opened] { return opened; });
+    return cells;
 }
 
 } // namespace
@@ -158,26 +190,10 @@ void TestJourneyLotCosts::everyRecordChargesTheLotsUsed()
     QCOMPARE(inventory->table()->item(rowOf(*session, fishmeal), int(InventoryColumn::Value))->text(), euros(28.75));
 
     // The history gives the batch's fishmeal line its money: the lot it took.
-    QString historyValue;
-    journey.handleNextDialog([&](QWidget *dialog) {
-        auto *table = dialog->findChild<QTableWidget *>();
-        const int value = columnTitled(table, QStringLiteral("Value at today's cost"));
-        const int ingredient = columnTitled(table, QStringLiteral("Ingredient"));
-        const int type = columnTitled(table, QStringLiteral("Type"));
-        const int quantity = columnTitled(table, QStringLiteral("Quantity Δ"));
-        for (int row = 0; table && value >= 0 && row < table->rowCount(); ++row) {
-            if (table->item(row, ingredient)->text() == session->catalog().at(fishmeal).name
-                && table->item(row, type)->text() == QStringLiteral("Batch commit")) {
-                historyValue = table->item(row, value)->text();
-                // Grams as the table shows stock: one decimal.
-                QCOMPARE(table->item(row, quantity)->text(), QStringLiteral("%1 g").arg(-fishmealUsed, 0, 'f', 1));
-            }
-        }
-        dialog->close();
-    });
-    QTest::mouseClick(inventory->findChild<QPushButton *>(QStringLiteral("transactionHistoryButton")), Qt::LeftButton);
-    QVERIFY(JourneyWindow::waitFor([&] { return !historyValue.isEmpty(); }));
-    QCOMPARE(historyValue, euros(-fishmealUsed * 0.013));
+    const QHash<QString, QString> history = batchCommitHistoryRow(journey, session->catalog().at(fishmeal).name);
+    QCOMPARE(history.value(QStringLiteral("Value at today's cost")), euros(-fishmealUsed * 0.013));
+    // Grams as the table shows stock: one decimal.
+    QCOMPARE(history.value(QStringLiteral("Quantity Δ")), QStringLiteral("%1 g").arg(-fishmealUsed, 0, 'f', 1));
 
     // The dashboard's cost and cost per kilogram.
     const ProductionOutcome outcome = productionOutcome(session->productionRecords().last());
@@ -277,24 +293,8 @@ void TestJourneyLotCosts::thePlanChargesALotKeptInAnotherUnit()
              qPrintable(QStringLiteral("batch %1, expected %2").arg(batch.totalCost).arg(expectedTotal)));
     QCOMPARE(plannedTotal, QStringLiteral("Total cost at today's stock\n") + euros(batch.totalCost));
 
-    QString historyValue;
-    journey.handleNextDialog([&](QWidget *dialog) {
-        auto *table = dialog->findChild<QTableWidget *>();
-        const int value = columnTitled(table, QStringLiteral("Value at today's cost"));
-        const int ingredient = columnTitled(table, QStringLiteral("Ingredient"));
-        const int type = columnTitled(table, QStringLiteral("Type"));
-        for (int row = 0; table && value >= 0 && row < table->rowCount(); ++row) {
-            if (table->item(row, ingredient)->text() == session->catalog().at(glycol).name
-                && table->item(row, type)->text() == QStringLiteral("Batch commit"))
-                historyValue = table->item(row, value)->text();
-        }
-        dialog->close();
-    });
-    journey.openTab(MainWindow::InventoryTab);
-    QTest::mouseClick(window->inventoryTab()->findChild<QPushButton *>(QStringLiteral("transactionHistoryButton")),
-                      Qt::LeftButton);
-    QVERIFY(JourneyWindow::waitFor([&] { return !historyValue.isEmpty(); }));
-    QCOMPARE(historyValue, euros(-glycolUsed * 0.003));
+    QCOMPARE(batchCommitHistoryRow(journey, session->catalog().at(glycol).name).value(QStringLiteral("Value at today's cost")),
+             euros(-glycolUsed * 0.003));
 
     journey.restart(1280, 800);
     QVERIFY2(std::abs(journey.session()->batchHistory().last().totalCost - expectedTotal) < 0.005,
