@@ -1,6 +1,7 @@
 #include "platform/InputLimits.h"
 
 #include "platform/JsonRecordShape.h"
+#include "platform/JsonTextSpans.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,28 +29,9 @@ OperationStatus tooLarge(const QString &path, qint64 maxBytes)
 
 } // namespace
 
-qsizetype firstControlByteInString(QByteArrayView text)
+JsonTextFaults jsonTextFaults(QByteArrayView text, int stopAbove)
 {
-    bool inString = false;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const uchar c = uchar(text[i]);
-        if (!inString) {
-            inString = c == '"';
-            continue;
-        }
-        if (c < 0x20)
-            return i;
-        if (c == '\\')
-            ++i;
-        else if (c == '"')
-            inString = false;
-    }
-    return -1;
-}
-
-JsonRepeatedKey firstRepeatedKey(QByteArrayView text)
-{
+    JsonTextFaults faults;
     // The keys of every open object, innermost last: an object holds a few dozen
     // keys at most, so a look along its own keys costs less than a set per object.
     struct Level
@@ -60,36 +42,82 @@ JsonRepeatedKey firstRepeatedKey(QByteArrayView text)
     };
     std::vector<Level> levels;
     std::vector<QByteArrayView> keys;
+    // A closing bracket with none open: the text is no JSON, and which keys its
+    // objects hold is past saying, so keys are no longer compared.
+    bool keysLost = false;
+    int depth = 0;
+    const char *const p = text.data();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = text[i];
+    qsizetype i = 0;
+    while (i < n) {
+        // Indentation, eight spaces at a step.
+        while (i + 8 <= n && jsonWordAt(p + i) == 0x2020202020202020ull)
+            i += 8;
+        if (i >= n)
+            break;
+        const char c = p[i];
         if (c == '"') {
             const qsizetype start = i + 1;
             qsizetype end = start;
-            while (end < n && text[end] != '"')
-                end += text[end] == '\\' ? 2 : 1;
-            if (!levels.empty() && levels.back().object && levels.back().expectKey) {
+            for (;;) {
+                end = jsonSkipUnmarkedWords(text, end, [](quint64 word) {
+                    constexpr quint64 ones = 0x0101010101010101ull;
+                    // A byte below 0x20 borrows into its high bit; one of 0x80 or more has it set already.
+                    const quint64 control = (word - ones * 0x20) & ~word & (ones * 0x80);
+                    return control | jsonWordHasByte(word, '"') | jsonWordHasByte(word, '\\');
+                });
+                if (end >= n)
+                    break;
+                const uchar b = uchar(p[end]);
+                if (b == '"')
+                    break;
+                if (b == '\\') {
+                    // The escaped byte is passed unlooked-at, a raw control byte too.
+                    end += 2;
+                    continue;
+                }
+                if (b < 0x20 && faults.controlByteAt < 0)
+                    faults.controlByteAt = end;
+                ++end;
+            }
+            if (!keysLost && faults.repeatedKey.at < 0 && !levels.empty() && levels.back().object
+                && levels.back().expectKey) {
                 levels.back().expectKey = false;
                 const QByteArrayView key = text.sliced(start, qMin(end, n) - start);
                 for (size_t k = levels.back().firstKey; k < keys.size(); ++k) {
-                    if (keys[k] == key)
-                        return {i, QString::fromUtf8(key)};
+                    if (keys[k] == key) {
+                        faults.repeatedKey = {i, QString::fromUtf8(key)};
+                        break;
+                    }
                 }
                 keys.push_back(key);
             }
-            i = end;
-        } else if (c == '{' || c == '[') {
-            levels.push_back({c == '{', c == '{', keys.size()});
+            i = end + 1;
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            if (++depth > faults.depth) {
+                faults.depth = depth;
+                if (depth > stopAbove)
+                    return faults;
+            }
+            if (!keysLost)
+                levels.push_back({c == '{', c == '{', keys.size()});
         } else if (c == '}' || c == ']') {
-            if (levels.empty())
-                break;
-            keys.resize(levels.back().firstKey);
-            levels.pop_back();
+            if (depth > 0)
+                --depth;
+            if (levels.empty()) {
+                keysLost = true;
+            } else if (!keysLost) {
+                keys.resize(levels.back().firstKey);
+                levels.pop_back();
+            }
         } else if (c == ',' && !levels.empty() && levels.back().object) {
             levels.back().expectKey = true;
         }
+        ++i;
     }
-    return {};
+    return faults;
 }
 
 OperationStatus readFileWithinLimit(const QString &path, qint64 maxBytes, QByteArray *bytes)
@@ -134,38 +162,6 @@ OperationStatus readFileWithinLimit(const QString &path, qint64 maxBytes, QByteA
     return OperationStatus::success();
 }
 
-int jsonNestingDepth(QByteArrayView text, int stopAbove)
-{
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > deepest) {
-                deepest = depth;
-                if (deepest > stopAbove)
-                    return deepest;
-            }
-        } else if (c == ']' || c == '}') {
-            // Unbalanced closing brackets are the parser's to report.
-            if (depth > 0)
-                --depth;
-        }
-    }
-    return deepest;
-}
-
 OperationStatus parseJsonWithinLimit(const QByteArray &bytes, int maxDepth, QJsonDocument *document)
 {
     return parseJsonWithinLimit(bytes, maxDepth, document, JsonTextPlace{});
@@ -175,7 +171,8 @@ OperationStatus parseJsonWithinLimit(const QByteArray &bytes, int maxDepth, QJso
                                      const JsonTextPlace &place)
 {
     *document = QJsonDocument();
-    if (jsonNestingDepth(bytes, maxDepth) > maxDepth)
+    const JsonTextFaults faults = jsonTextFaults(bytes, maxDepth);
+    if (faults.depth > maxDepth)
         return OperationStatus::failure(QStringLiteral("json_too_deep"),
                                         InputLimitsText::tr("The file nests its data deeper than %1 levels.")
                                             .arg(maxDepth + place.levelsAbove));
@@ -183,13 +180,13 @@ OperationStatus parseJsonWithinLimit(const QByteArray &bytes, int maxDepth, QJso
     QJsonDocument parsed = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
         return OperationStatus::failure(QStringLiteral("not_json"), error.errorString());
-    if (const qsizetype at = firstControlByteInString(bytes); at >= 0)
+    if (const qsizetype at = faults.controlByteAt; at >= 0)
         return OperationStatus::failure(QStringLiteral("not_json"),
                                         InputLimitsText::tr("The file holds a control character inside a text "
                                                             "at byte %1, which JSON does not allow.")
                                             .arg(place.firstByte + at + 1));
     // One of the two values would be lost without a word: the file is damaged where it says two things.
-    if (const JsonRepeatedKey repeated = firstRepeatedKey(bytes); repeated.at >= 0)
+    if (const JsonRepeatedKey &repeated = faults.repeatedKey; repeated.at >= 0)
         return OperationStatus::failure(kRecordDamagedCode,
                                         InputLimitsText::tr("The key \"%1\" is written twice in one group of fields "
                                                             "(at byte %2); only one of its values could be read.")

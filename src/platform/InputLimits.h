@@ -32,22 +32,6 @@ inline constexpr qint64 kMiB = 1024 * 1024;
  */
 [[nodiscard]] OperationStatus readFileWithinLimit(const QString &path, qint64 maxBytes, QByteArray *bytes);
 
-/**
- * The deepest nesting of arrays and objects in JSON text, brackets inside
- * strings not counted. Stops counting once `stopAbove` is passed and returns
- * that depth, so a hostile input costs one pass at most.
- */
-int jsonNestingDepth(QByteArrayView text, int stopAbove);
-
-/**
- * The offset of the first raw control byte (below 0x20) inside a string (a key
- * or a value) of JSON `text`, or -1. JSON allows none there, yet Qt's parser
- * takes a NUL or a tab as text: a damaged file would be read and its next save
- * would keep the damage. Every reader that parses a piece of a file itself asks
- * this of the piece.
- */
-qsizetype firstControlByteInString(QByteArrayView text);
-
 /** A key written twice in one object of a JSON text. */
 struct JsonRepeatedKey
 {
@@ -57,13 +41,38 @@ struct JsonRepeatedKey
     QString key;
 };
 
+/** What a reader of outside JSON text checks before it trusts Qt's parse of it. */
+struct JsonTextFaults
+{
+    /**
+     * The deepest nesting of arrays and objects, brackets inside strings not
+     * counted (a stray closing bracket is the parser's to report). Once it
+     * passes the `stopAbove` given the scan stops there, so a hostile input
+     * costs one pass at most; the two fields below then say nothing.
+     */
+    int depth = 0;
+    /**
+     * The offset of the first raw control byte (below 0x20) inside a string (a
+     * key or a value), or -1. JSON allows none there, yet Qt's parser takes a
+     * NUL or a tab as text: a damaged file would be read and its next save
+     * would keep the damage.
+     */
+    qsizetype controlByteAt = -1;
+    /**
+     * The first key that the text (well-formed JSON) writes twice in one
+     * object. Qt's parser keeps the last of the two values without a word, so a
+     * file holding one would read as one of them and be saved back without the
+     * other. Keys are compared as written, escapes and all.
+     */
+    JsonRepeatedKey repeatedKey;
+};
+
 /**
- * The first key that `text` (well-formed JSON) writes twice in one object. Qt's
- * parser keeps the last of the two values without a word, so a file holding
- * one would read as one of them and be saved back without the other. Keys are
- * compared as written, escapes and all.
+ * The three checks of `JsonTextFaults` in one pass over `text`: every reader
+ * that parses a file, or a piece of one, itself asks them of its text. The
+ * text inside strings, most of a data file, is passed eight bytes at a step.
  */
-JsonRepeatedKey firstRepeatedKey(QByteArrayView text);
+JsonTextFaults jsonTextFaults(QByteArrayView text, int stopAbove);
 
 /**
  * Parses `bytes` as JSON into `document` when its nesting stays within

@@ -96,8 +96,8 @@ std::optional<JsonArrayPieces> JsonArrayPieces::splitUnder(QByteArrayView text, 
 {
     // A raw control byte in a text is no JSON, though the parser takes it: the
     // whole document's read names it.
-    if (jsonNestingDepth(text, maxDepth) > maxDepth || firstControlByteInString(text) >= 0
-        || firstRepeatedKey(text).at >= 0)
+    if (const JsonTextFaults faults = jsonTextFaults(text, maxDepth);
+        faults.depth > maxDepth || faults.controlByteAt >= 0 || faults.repeatedKey.at >= 0)
         return std::nullopt;
     JsonArrayPieces pieces;
     qsizetype i = jsonSkipSpace(text, 0);

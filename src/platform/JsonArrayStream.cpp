@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -81,7 +82,8 @@ std::optional<QJsonObject> parsedJsonElement(QByteArrayView element)
     // The parser takes a raw control byte in a text, which JSON does not allow:
     // declined, so the whole document's read reports the damage.
     // A key given twice is read by the parser as its last value alone: declined for the same reason.
-    if (firstControlByteInString(element) >= 0 || firstRepeatedKey(element).at >= 0)
+    if (const JsonTextFaults faults = jsonTextFaults(element, std::numeric_limits<int>::max());
+        faults.controlByteAt >= 0 || faults.repeatedKey.at >= 0)
         return std::nullopt;
     QJsonParseError error{};
     const QJsonDocument document =

@@ -16,6 +16,8 @@ private slots:
     void nestingDepth();
     void repeatedKeys_data();
     void repeatedKeys();
+    void controlBytesInStrings_data();
+    void controlBytesInStrings();
 
 private:
     QTemporaryDir m_dir;
@@ -78,7 +80,7 @@ void TestInputLimits::nestingDepth()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, depth);
-    QCOMPARE(jsonNestingDepth(text, 8), depth);
+    QCOMPARE(jsonTextFaults(text, 8).depth, depth);
 }
 
 void TestInputLimits::repeatedKeys_data()
@@ -99,6 +101,9 @@ void TestInputLimits::repeatedKeys_data()
                                                    << qsizetype(-1);
     QTest::addRow("an escaped quote inside a key") << QByteArray(R"({"a\"b":1,"a\"b":2})") << QStringLiteral("a\\\"b")
                                                    << qsizetype(10);
+    QTest::addRow("past a long text of brackets, commas and escaped quotes")
+        << QByteArray(R"({"note":"a, {b}: [c], \"note\"","x":{"note":1},"note":2})") << QStringLiteral("note")
+        << qsizetype(47);
     QTest::addRow("one key in each of two objects") << QByteArray(R"([{"id":"x"},{"id":"x"}])") << QString()
                                                     << qsizetype(-1);
 }
@@ -108,7 +113,7 @@ void TestInputLimits::repeatedKeys()
     QFETCH(QByteArray, text);
     QFETCH(QString, key);
     QFETCH(qsizetype, at);
-    const JsonRepeatedKey repeated = firstRepeatedKey(text);
+    const JsonRepeatedKey repeated = jsonTextFaults(text, 8).repeatedKey;
     QCOMPARE(repeated.at, at);
     QCOMPARE(repeated.key, key);
     // The one parser of the data files refuses it as damage, naming the key.
@@ -119,6 +124,45 @@ void TestInputLimits::repeatedKeys()
         QCOMPARE(parsed.code, QStringLiteral("record_damaged"));
         QVERIFY2(parsed.message.contains(QLatin1Char('"') + key + QLatin1Char('"')), qPrintable(parsed.message));
         QVERIFY(document.isNull());
+    }
+}
+
+void TestInputLimits::controlBytesInStrings_data()
+{
+    // Qt's parser takes a raw tab or NUL inside a text: a file holding one would be read and
+    // saved back with it. The texts run past eight bytes so the byte is found inside a step.
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qsizetype>("at");
+    QTest::addRow("none") << QByteArray(R"({"name":"fishmeal, low temperature","fat":12.5})") << qsizetype(-1);
+    QTest::addRow("a tab in a long value")
+        << QByteArray("{\"name\":\"fishmeal, low\ttemperature\"}") << qsizetype(22);
+    QTest::addRow("a NUL in a key") << QByteArray("{\"ab\0cdefghijkl\":1}", 19) << qsizetype(4);
+    QTest::addRow("after letters beyond ASCII")
+        << QByteArray("{\"n\":\"Fischmehl \xc3\xa4\xc3\xb6\xc3\xbc\x01 x\"}") << qsizetype(22);
+    QTest::addRow("line breaks between the tokens") << QByteArray("{\n\t\"a\":\r\n1\n}") << qsizetype(-1);
+    QTest::addRow("the first of two") << QByteArray("[\"abcdefghij\x1f\",\"k\x02\"]") << qsizetype(12);
+    QTest::addRow("escaped quotes keep the text open")
+        << QByteArray("{\"a\":\"say \\\"hi\\\" \x0b\"}") << qsizetype(17);
+    QTest::addRow("one a backslash escapes is passed, as the parser refuses it")
+        << QByteArray("[\"abcdefgh\\\n\"]") << qsizetype(-1);
+}
+
+void TestInputLimits::controlBytesInStrings()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(qsizetype, at);
+    const JsonTextFaults faults = jsonTextFaults(text, 8);
+    QCOMPARE(faults.controlByteAt, at);
+    // Found in the one pass that also counts the depth and compares the keys.
+    QCOMPARE(faults.repeatedKey.at, qsizetype(-1));
+    QVERIFY(faults.depth >= 1);
+    QJsonDocument document;
+    const OperationStatus parsed = parseJsonWithinLimit(text, 8, &document);
+    if (at >= 0) {
+        QCOMPARE(parsed.code, QStringLiteral("not_json"));
+        QVERIFY2(parsed.message.contains(QString::number(at + 1)), qPrintable(parsed.message));
+    } else if (!text.contains('\\')) {
+        QVERIFY2(parsed.ok, qPrintable(parsed.message));
     }
 }
 
