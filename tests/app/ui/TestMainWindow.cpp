@@ -344,6 +344,8 @@ private slots:
     void aPageIsFirstPaintedAtTheSizeItKeeps();
     void aLongFirstOpeningLetsTheWindowTurnBehindThePageLeft_data();
     void aLongFirstOpeningLetsTheWindowTurnBehindThePageLeft();
+    void aTabOpenedAgainPaintsItsPageOnce_data();
+    void aTabOpenedAgainPaintsItsPageOnce();
     void aPageBuiltAcrossTurnsFadesInAsTheWindowDrewIt_data();
     void aPageBuiltAcrossTurnsFadesInAsTheWindowDrewIt();
     void aPageLeftWhileBuiltAcrossTurnsRefreshesAtItsShow_data();
@@ -839,6 +841,43 @@ void TestMainWindow::aLongFirstOpeningLetsTheWindowTurnBehindThePageLeft()
     QVERIFY(turnsBeforeInPlace > 0);
     QVERIFY(showsThePageLeft);
     QVERIFY(pictureAsShown(stack) != left);
+}
+
+void TestMainWindow::aTabOpenedAgainPaintsItsPageOnce_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("catalog") << int(MainWindow::CatalogTab);
+    QTest::newRow("inventory") << int(MainWindow::InventoryTab);
+    QTest::newRow("settings") << int(MainWindow::SettingsTabIndex);
+}
+
+void TestMainWindow::aTabOpenedAgainPaintsItsPageOnce()
+{
+    // The paint the fade's overlay asks for at its show draws the page beneath all of it, and
+    // the overlay reads the page there. Qt's own mark of the shown overlay came a turn later
+    // and had the window draw the whole page beneath it once more, at every click.
+    QFETCH(int, tab);
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    QVERIFY(shownAtAScreensSize(*w));
+    QTabWidget *tabs = w->tabs();
+    // Opened once before, so that only the switch paints.
+    tabs->setCurrentIndex(tab);
+    QVERIFY(QTest::qWaitFor([&w, tab] { return w->pageInPlace(tab); }));
+    tabs->setCurrentIndex(MainWindow::AboutTab);
+    QTest::qWait(400);
+    QPointer<TabCrossfade> fade;
+    connect(w.get(), &MainWindow::tabFadeStarted, this,
+            [&](QWidget *target) { fade = target->parentWidget()->findChild<TabCrossfade *>(); });
+    EventCounts paints(QEvent::Paint);
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    QCOMPARE(tabs->currentIndex(), tab);
+    QVERIFY(QTest::qWaitFor([&fade] { return fade && fade->pageReadFromWindow(); }));
+    // Until the fade has ended and what it left queued has run.
+    QVERIFY(QTest::qWaitFor([&fade] { return !fade; }));
+    QTest::qWait(100);
+    QCOMPARE(paints.counts.value(tabs->widget(tab)), 1);
 }
 
 void TestMainWindow::aPageBuiltAcrossTurnsFadesInAsTheWindowDrewIt_data()

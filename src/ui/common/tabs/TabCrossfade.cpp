@@ -17,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #if defined(Q_OS_LINUX)
 #include <sys/mman.h>
@@ -617,6 +618,16 @@ void TabCrossfade::drawBlend(QPainter &painter, const QRegion &area) const
     painter.setOpacity(1.0);
 }
 
+bool TabCrossfade::event(QEvent *event)
+{
+    // Qt's own mark of the show (all of the overlay) arrives after the paint the show asked
+    // for: when that paint drew the page beneath all of the overlay, the mark would draw the
+    // whole page once more beneath it, for the same pixels.
+    if (event->type() == QEvent::UpdateLater && std::exchange(m_showMarkPending, false) && m_paintedWholeSinceShow)
+        return true;
+    return QWidget::event(event);
+}
+
 void TabCrossfade::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -625,11 +636,15 @@ void TabCrossfade::showEvent(QShowEvent *event)
     // cover part of it, where the page beneath cannot be read whole, and the page would be
     // drawn apart and every frame painted through the overlay. Marked now, the next paint
     // draws the page beneath all of it.
+    m_showMarkPending = true;
+    m_paintedWholeSinceShow = false;
     update();
 }
 
 void TabCrossfade::paintEvent(QPaintEvent *event)
 {
+    if ((QRegion(rect()) - event->region()).isEmpty())
+        m_paintedWholeSinceShow = true;
     if (m_stage == Stage::Inert)
         return;
     if (m_stage == Stage::Blending && !m_readFromWindow) {

@@ -83,6 +83,7 @@ public:
     bool pageReadFromWindow() const { return m_readFromWindow; }
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
@@ -116,4 +117,8 @@ private:
     Stage m_stage = Stage::Picturing;
     bool m_storeTakesFrames = false;
     bool m_readFromWindow = false;
+    /** Qt's own mark of the overlay for a repaint at its show is still to come. */
+    bool m_showMarkPending = false;
+    /** A paint since the show covered all of the overlay. */
+    bool m_paintedWholeSinceShow = false;
 };
