@@ -1,5 +1,6 @@
 #include "ToastWidget.h"
 
+#include <QAbstractButton>
 #include <QEasingCurve>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -95,14 +96,53 @@ ToastWidget::~ToastWidget()
     g_openToasts.removeAll(this);
 }
 
-QPoint ToastWidget::slotFor(const QPoint &anchorBottomRight, const QSize &toastSize,
-                            const QList<int> &openHeights)
+QPoint ToastWidget::slotFor(const QRect &anchorArea, const QSize &toastSize, const QList<QSize> &openSizes,
+                            const QList<QRect> &keepClear)
 {
-    int offset = kEdgeMargin_px;
-    for (int height : openHeights)
-        offset += height + kStackGap_px;
-    return {anchorBottomRight.x() - toastSize.width() - kEdgeMargin_px,
-            anchorBottomRight.y() - toastSize.height() - offset};
+    // One toast whose bottom stays above `below`: at the anchor's right edge, lifted over each
+    // button it would cover. A toast over the button it reports on (an export's Export) hid the
+    // button the user may press next.
+    const auto place = [&anchorArea, &keepClear](const QSize &size, int below) {
+        const QRect unlifted(QPoint(anchorArea.right() - size.width() - kEdgeMargin_px, below - size.height()), size);
+        QRect rect = unlifted;
+        // Each lift moves the toast up past a button for good, so the loop ends.
+        for (bool lifted = true; lifted;) {
+            lifted = false;
+            for (const QRect &button : keepClear) {
+                if (rect.intersects(button)) {
+                    rect.moveTop(button.top() - kStackGap_px - size.height());
+                    lifted = true;
+                }
+            }
+        }
+        return rect.top() >= anchorArea.top() ? rect : unlifted;
+    };
+    int below = anchorArea.bottom() - kEdgeMargin_px;
+    for (const QSize &open : openSizes)
+        below = place(open, below).top() - kStackGap_px;
+    return place(toastSize, below).topLeft();
+}
+
+QList<QRect> ToastWidget::shownButtons(const QWidget *anchor)
+{
+    QList<QRect> shown;
+    if (!anchor)
+        return shown;
+    for (const QAbstractButton *button : anchor->findChildren<QAbstractButton *>()) {
+        if (!button->isVisible() || button->window() != anchor->window())
+            continue;
+        // A button scrolled out of its area is not under the toast, only the part shown is.
+        const QRect visible = button->visibleRegion().boundingRect();
+        if (!visible.isEmpty())
+            shown << QRect(button->mapToGlobal(visible.topLeft()), visible.size());
+    }
+    return shown;
+}
+
+QPoint ToastWidget::restingSlot(const QList<QSize> &openSizes) const
+{
+    const QRect area(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size());
+    return slotFor(area, size(), openSizes, shownButtons(m_anchor));
 }
 
 QList<ToastWidget *> ToastWidget::openToasts()
@@ -115,11 +155,11 @@ void ToastWidget::showAt(QWidget *anchor)
     if (!anchor)
         return;
     adjustSize();
-    const QPoint bottomRight = anchor->mapToGlobal(anchor->rect().bottomRight());
-    QList<int> openHeights;
+    m_anchor = anchor;
+    QList<QSize> openSizes;
     for (const ToastWidget *toast : std::as_const(g_openToasts))
-        openHeights << toast->height();
-    const QPoint slot = slotFor(bottomRight, size(), openHeights);
+        openSizes << toast->size();
+    const QPoint slot = restingSlot(openSizes);
 
     const QPoint start = slot + QPoint(0, kRiseOffset_px);
     move(start);
@@ -157,7 +197,6 @@ void ToastWidget::fadeOut()
 
 void ToastWidget::finishClose()
 {
-    const int closedHeight = height();
     const qsizetype index = g_openToasts.indexOf(this);
     if (index >= 0)
         g_openToasts.removeAt(index);
@@ -165,12 +204,15 @@ void ToastWidget::finishClose()
     deleteLater();
     if (index < 0)
         return;
-    // Toasts shown later sit above this one and close the gap; earlier ones stay.
-    for (qsizetype i = index; i < g_openToasts.size(); ++i) {
-        ToastWidget *above = g_openToasts.at(i);
-        animate(above, "pos", above->pos(), above->pos() + QPoint(0, closedHeight + kStackGap_px), 200,
-                QEasingCurve::OutCubic)
-            ->start(QAbstractAnimation::DeleteWhenStopped);
+    // Toasts shown later sit above this one and take their slots again, down into the gap and
+    // still clear of the buttons; earlier ones stay.
+    QList<QSize> openSizes;
+    for (qsizetype i = 0; i < g_openToasts.size(); ++i) {
+        ToastWidget *toast = g_openToasts.at(i);
+        if (i >= index && toast->m_anchor)
+            animate(toast, "pos", toast->pos(), toast->restingSlot(openSizes), 200, QEasingCurve::OutCubic)
+                ->start(QAbstractAnimation::DeleteWhenStopped);
+        openSizes << toast->size();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -8,9 +9,10 @@ class QTimer;
 /**
  * Transient notification card in the bottom-right corner of an anchor widget:
  * a glyph and a message, coloured by type through the theme sheet ("toastType"
- * on the card "toastCard"). Open toasts stack upward; each one fades out after
- * three seconds, closes itself and lets the toasts above it slide down. It never
- * takes focus. GUI thread only.
+ * on the card "toastCard"). Open toasts stack upward, each one above the buttons
+ * shown there, never over one; each one fades out after three seconds, closes
+ * itself and lets the toasts above it slide down. It never takes focus. GUI
+ * thread only.
  */
 class ToastWidget : public QWidget
 {
@@ -32,17 +34,24 @@ public:
 
     /**
      * Places the toast above the open toasts in the bottom-right corner of
-     * `anchor`, shows it with a slide, fade and settle animation, and registers
-     * it as open. A null anchor leaves the toast hidden; it still closes itself.
+     * `anchor`, clear of the buttons `anchor` shows, shows it with a slide, fade
+     * and settle animation, and registers it as open. A null anchor leaves the
+     * toast hidden; it still closes itself.
      */
     void showAt(QWidget *anchor);
 
     /**
-     * Top-left corner of a toast of `toastSize` whose anchor's bottom-right corner
-     * is `anchorBottomRight` (global), above open toasts of `openHeights`.
+     * Top-left corner of a toast of `toastSize` in the bottom-right corner of
+     * `anchorArea` (global), above the open toasts of `openSizes` (oldest first),
+     * each of them lifted above any of the `keepClear` rectangles (global: the
+     * buttons shown) it would cover. A toast that no place inside the anchor
+     * keeps clear stays where it would sit without the rectangles.
      */
-    static QPoint slotFor(const QPoint &anchorBottomRight, const QSize &toastSize,
-                          const QList<int> &openHeights);
+    static QPoint slotFor(const QRect &anchorArea, const QSize &toastSize, const QList<QSize> &openSizes,
+                          const QList<QRect> &keepClear = {});
+
+    /** The rectangles of the buttons `anchor` shows now, in global coordinates: what a toast keeps clear of. */
+    static QList<QRect> shownButtons(const QWidget *anchor);
 
     /** The toasts currently shown, oldest first. */
     static QList<ToastWidget *> openToasts();
@@ -58,6 +67,10 @@ private:
     void fadeOut();
     void finishClose();
 
+    /** Where the toast rests once shown: its slot, given by `slotFor`. */
+    QPoint restingSlot(const QList<QSize> &openSizes) const;
+
+    QPointer<QWidget> m_anchor;
     QWidget *m_card = nullptr;
     QLabel *m_textLabel = nullptr;
     QLabel *m_glyphLabel = nullptr;

@@ -80,20 +80,40 @@ private slots:
     void slotFor_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<QList<int>>("open");
+        QTest::addColumn<QList<QSize>>("open");
+        QTest::addColumn<QList<QRect>>("buttons");
         QTest::addColumn<QPoint>("expected");
-        QTest::addRow("first") << QSize(300, 40) << QList<int>{} << QPoint(1000 - 300 - 24, 736);
-        QTest::addRow("above one of 40") << QSize(280, 56) << QList<int>{40} << QPoint(1000 - 280 - 24, 668);
-        QTest::addRow("above two") << QSize(300, 40) << QList<int>{40, 56}
+        // The anchor ends at (1000, 800); its right edge keeps 24 px, toasts 12 px between them.
+        QTest::addRow("first") << QSize(300, 40) << QList<QSize>{} << QList<QRect>{} << QPoint(1000 - 300 - 24, 736);
+        QTest::addRow("above one of 40") << QSize(280, 56) << QList<QSize>{{300, 40}} << QList<QRect>{}
+                                         << QPoint(1000 - 280 - 24, 668);
+        QTest::addRow("above two") << QSize(300, 40) << QList<QSize>{{300, 40}, {300, 56}} << QList<QRect>{}
                                    << QPoint(676, 800 - 40 - (24 + 52 + 68));
+        // An Export button of 30 px at the bottom right, its top at 750: the toast rests 12 px above it.
+        const QRect exportButton(880, 750, 100, 30);
+        QTest::addRow("over a button") << QSize(300, 40) << QList<QSize>{} << QList<QRect>{exportButton}
+                                       << QPoint(676, 750 - 12 - 40);
+        QTest::addRow("above one lifted over a button")
+            << QSize(300, 40) << QList<QSize>{{300, 40}} << QList<QRect>{exportButton}
+            << QPoint(676, 750 - 12 - 40 - 12 - 40);
+        // A second button just above the first place the lift finds: lifted over that one too.
+        QTest::addRow("over two buttons") << QSize(300, 40) << QList<QSize>{}
+                                          << QList<QRect>{exportButton, QRect(700, 690, 80, 20)}
+                                          << QPoint(676, 690 - 12 - 40);
+        QTest::addRow("button beside it") << QSize(300, 40) << QList<QSize>{} << QList<QRect>{QRect(100, 740, 80, 30)}
+                                          << QPoint(676, 736);
+        // A column of buttons up to the anchor's top leaves no place clear: the toast keeps its corner.
+        QTest::addRow("no place clear") << QSize(300, 40) << QList<QSize>{} << QList<QRect>{QRect(900, 0, 60, 800)}
+                                        << QPoint(676, 736);
     }
 
     void slotFor()
     {
         QFETCH(QSize, size);
-        QFETCH(QList<int>, open);
+        QFETCH(QList<QSize>, open);
+        QFETCH(QList<QRect>, buttons);
         QFETCH(QPoint, expected);
-        QCOMPARE(ToastWidget::slotFor(QPoint(1000, 800), size, open), expected);
+        QCOMPARE(ToastWidget::slotFor(QRect(QPoint(0, 0), QPoint(1000, 800)), size, open, buttons), expected);
     }
 
     void stackedToastsRestAtTheirSlots()
