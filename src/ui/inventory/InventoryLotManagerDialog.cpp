@@ -39,6 +39,7 @@ InventoryLotManagerDialog::InventoryLotManagerDialog(int ingredientIndex, const 
     : QDialog(parent),
       m_ingredientIndex(ingredientIndex),
       m_ingredientName(ingredientName),
+      m_shownName(ingredientName),
       m_ingredientId(ingredientId),
       m_unit(unit),
       m_supplier(supplier),
@@ -239,6 +240,12 @@ QString InventoryLotManagerDialog::selectedLotId() const
     return item ? item->data(Qt::UserRole).toString() : QString();
 }
 
+void InventoryLotManagerDialog::setShownName(const QString &name)
+{
+    m_shownName = name.isEmpty() ? m_ingredientName : name;
+    setWindowTitle(tr("Manage lots — %1").arg(m_shownName));
+}
+
 InventoryLot InventoryLotManagerDialog::newLotTemplate() const
 {
     InventoryLot lot;
@@ -341,7 +348,7 @@ void InventoryLotManagerDialog::archiveSelectedLot()
         this, tr("Archive lot"),
         tr("Archive lot %1 of %2?\nThe %3 %4 it still holds leave the stock. The change is recorded in the "
            "transaction history.")
-            .arg(lot->numberText(), m_ingredientName, stockAmount(lot->remainingQuantity), lot->unit),
+            .arg(lot->numberText(), m_shownName, stockAmount(lot->remainingQuantity), lot->unit),
         QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer == QMessageBox::Yes)
         archiveLot(lotId);
@@ -408,7 +415,7 @@ void InventoryLotManagerDialog::confirmStartFromZero()
         tr("Set the %1 %2 of %3 that are not in any lot to zero?\nThe stock then holds only what its lots hold "
            "(%4 %2). The change is recorded in the transaction history.")
             .arg(stockAmount(outsideLots))
-            .arg(m_unit, m_ingredientName)
+            .arg(m_unit, m_shownName)
             .arg(stockAmount(summary.onHandQuantity)),
         QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer == QMessageBox::Yes)

@@ -41,6 +41,12 @@ public:
     void setMessagePresenter(MessagePresenter presenter) { m_presentMessage = std::move(presenter); }
     /** The unit in which the lot form takes a cost, and the item's cost it is checked against. */
     void setCostEntry(const LotCostEntry &entry) { m_costEntry = entry; }
+    /**
+     * The ingredient's name as the language shown writes it, for the title and the
+     * questions; the stored name given at construction stays what lots and the
+     * ledger record. Empty keeps the stored name.
+     */
+    void setShownName(const QString &name);
 
     /** The new lot from "Create lot", as a fresh default lot of this item. */
     InventoryLot newLotTemplate() const;
@@ -88,6 +94,7 @@ private:
 
     int m_ingredientIndex;
     QString m_ingredientName;
+    QString m_shownName;
     QString m_ingredientId;
     QString m_unit;
     QString m_supplier;

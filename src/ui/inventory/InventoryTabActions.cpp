@@ -152,6 +152,7 @@ void InventoryTab::openManageLots()
         m_workbench->applyLotChanges(index, changed);
     });
     dialog.setCostEntry(target.costEntry);
+    dialog.setShownName(target.shownName);
     dialog.exec();
 }
 

@@ -392,6 +392,7 @@ bool InventoryWorkbench::lotTarget(int row, InventoryLotTarget *target) const
     if (isCatalogRow(catalog, item.ingredientIndex)) {
         target->ingredientName = catalog[item.ingredientIndex].name;
         target->ingredientId = catalog[item.ingredientIndex].id;
+        target->shownName = ingredientName(item.ingredientIndex);
     }
     target->unit = item.unit;
     target->supplier = item.supplier;

@@ -85,6 +85,8 @@ struct InventoryLotTarget
     /** The catalog row's stored name and id; empty outside the catalog. */
     QString ingredientName;
     QString ingredientId;
+    /** The name as the table shows it in the language shown (`ingredientName(int)`). */
+    QString shownName;
     /** The item's own unit and supplier, as stored. */
     QString unit;
     QString supplier;

@@ -100,6 +100,7 @@ private slots:
     void quickStartNamesTheOnlineSwitchesOfTheSettingsTab();
     void backupDialogSpeaksTheLanguage_data();
     void backupDialogSpeaksTheLanguage();
+    void lotManagerNamesTheIngredientAsTheTable();
 };
 
 void TestJourneyLanguages::cleanup()
@@ -286,6 +287,51 @@ void TestJourneyLanguages::backupDialogSpeaksTheLanguage()
     // Qt has no catalogue of its own for every language: the dialog's Cancel is the language's too.
     for (const char *english : {"Export", "Cancel", "File name:", "Create Backup"})
         QVERIFY2(!shown.contains(QLatin1String(english)), qPrintable(shown.join(QLatin1Char('\n'))));
+}
+
+/**
+ * Manage lots names its ingredient in its title as the inventory table names it in German:
+ * "Lose verwalten — LT94 Fishmeal", the stored English name, over a table that reads
+ * "LT94-Fischmehl".
+ */
+void TestJourneyLanguages::lotManagerNamesTheIngredientAsTheTable()
+{
+    if (!languageUnderTest(QStringLiteral("de")))
+        QSKIP("the German lot manager runs with the German interface's entry");
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    QVERIFY(journey.switchLanguage(QStringLiteral("de")));
+    journey.openTab(MainWindow::InventoryTab);
+    AppSession *session = journey.session();
+    QTableWidget *table = journey.window()->inventoryTab()->table();
+    // A row whose German name is not the stored one: the fault shows only there.
+    int row = -1;
+    QString storedName;
+    for (int r = 0; r < table->rowCount() && row < 0; ++r) {
+        const int index = session->inventoryItems().at(r).ingredientIndex;
+        storedName = session->catalog()[index].name;
+        if (!table->item(r, 0)->text().startsWith(storedName))
+            row = r;
+    }
+    QVERIFY2(row >= 0, "no stocked ingredient has a German name of its own");
+    const QString shown = table->item(row, 0)->text();
+    table->setCurrentCell(row, 0);
+
+    QString title;
+    journey.handleNextDialog([&title](QWidget *dialog) {
+        title = dialog->windowTitle();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    QTest::mouseClick(table->window()->findChild<QPushButton *>(QStringLiteral("manageLotsButton")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return !title.isEmpty(); }));
+    const QString prefix = QStringLiteral("Lose verwalten — ");
+    QVERIFY2(title.startsWith(prefix), qPrintable(title));
+    // The table adds "(Beispiel)" to example stock; the name before it is the title's.
+    const QString named = title.mid(prefix.size());
+    QVERIFY2(!named.isEmpty() && shown.startsWith(named) && named != storedName,
+             qPrintable(QStringLiteral("the title \"%1\" over the row \"%2\" (stored \"%3\")")
+                            .arg(title, shown, storedName)));
 }
 
 QTEST_MAIN(TestJourneyLanguages)
