@@ -167,6 +167,7 @@ void InventoryTab::fillTable()
     if (m_table->currentItem())
         m_table->closePersistentEditor(m_table->currentItem());
     const int remembered = m_table->currentRow();
+    const int rememberedColumn = m_table->currentColumn();
     m_rebuilding = true;
     {
         const QSignalBlocker blocker(m_table);
@@ -182,6 +183,11 @@ void InventoryTab::fillTable()
             m_pendingSelectionRow = -1;
         } else if (remembered >= 0 && remembered < m_table->rowCount()) {
             m_table->selectRow(remembered);
+            // Selecting the row makes its first cell current: after Enter in a Cost cell the frame
+            // and the arrow keys went on from the ingredient's name. The edited cell stays current.
+            if (rememberedColumn >= 0)
+                m_table->selectionModel()->setCurrentIndex(m_table->model()->index(remembered, rememberedColumn),
+                                                           QItemSelectionModel::NoUpdate);
         }
     }
     m_rebuilding = false;

@@ -22,6 +22,7 @@
 #include "workbench/recipes/families/RecipeWorkspace.h"
 #include "core/inventory/InventoryItem.h"
 #include "inventory/InventoryRecords.h"
+#include "inventory/InventoryTableDisplay.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -181,6 +182,8 @@ private slots:
     void labTabStopsShowTheFocus();
     void knowledgeButtonDrawsItsFocus_data();
     void knowledgeButtonDrawsItsFocus();
+    void enterKeepsTheEditedStockCell_data();
+    void enterKeepsTheEditedStockCell();
 };
 
 void TestJourneyKeyboardOnly::everyControlHasAName()
@@ -1023,6 +1026,47 @@ void TestJourneyKeyboardOnly::knowledgeButtonDrawsItsFocus()
     QVERIFY2(changed * 2 >= edge, qPrintable(QStringLiteral("%1 of the %2 pixels round the edge change with the focus")
                                                  .arg(changed)
                                                  .arg(edge)));
+}
+
+void TestJourneyKeyboardOnly::enterKeepsTheEditedStockCell_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<double>("typed");
+    QTest::addRow("Quantity") << int(InventoryColumn::Quantity) << 900.0;
+    QTest::addRow("Cost") << int(InventoryColumn::Cost) << 0.5;
+    QTest::addRow("Min") << int(InventoryColumn::Min) << 5.0;
+}
+
+/*
+ * Enter in an inventory cell stores the value and leaves the cell current, as the table's
+ * editor closes it: the table built again after the edit and made the row's first cell, the
+ * ingredient's name, current, so the next arrow key or edit started from there.
+ */
+void TestJourneyKeyboardOnly::enterKeepsTheEditedStockCell()
+{
+    QFETCH(int, column);
+    QFETCH(double, typed);
+    JourneyWindow journey;
+    MainWindow *window = startActive(journey);
+    QVERIFY(window);
+    AppSession *session = journey.session();
+    journey.openTab(MainWindow::InventoryTab);
+    QTableWidget *table = window->inventoryTab()->table();
+    const int row = 2;
+    QVERIFY(table->rowCount() > row);
+    const auto stored = [session, row, column] {
+        const InventoryItem &item = session->inventoryItems().at(row);
+        return column == int(InventoryColumn::Quantity) ? item.quantity
+               : column == int(InventoryColumn::Cost)   ? item.costPerUnit
+                                                        : item.minStock;
+    };
+    QVERIFY(stored() != typed);
+    QVERIFY(JourneyWindow::typeIntoCell(table, row, column, QString::number(typed)));
+    QVERIFY2(JourneyWindow::waitFor([&] { return stored() == typed; }), qPrintable(QString::number(stored())));
+    // The table is built again from the stored value once the editor has let go.
+    QTest::qWait(200);
+    QCOMPARE(table->currentRow(), row);
+    QCOMPARE(table->currentColumn(), column);
 }
 
 QTEST_MAIN(TestJourneyKeyboardOnly)
