@@ -182,6 +182,8 @@ private slots:
     void labTabStopsShowTheFocus();
     void knowledgeButtonDrawsItsFocus_data();
     void knowledgeButtonDrawsItsFocus();
+    void tagsButtonKeepsItsPlaceWithTheFocus_data();
+    void tagsButtonKeepsItsPlaceWithTheFocus();
     void enterKeepsTheEditedStockCell_data();
     void enterKeepsTheEditedStockCell();
 };
@@ -1026,6 +1028,53 @@ void TestJourneyKeyboardOnly::knowledgeButtonDrawsItsFocus()
     QVERIFY2(changed * 2 >= edge, qPrintable(QStringLiteral("%1 of the %2 pixels round the edge change with the focus")
                                                  .arg(changed)
                                                  .arg(edge)));
+}
+
+void TestJourneyKeyboardOnly::tagsButtonKeepsItsPlaceWithTheFocus_data()
+{
+    knowledgeButtonDrawsItsFocus_data();
+}
+
+/*
+ * Tab onto the picker's Tags button: its focus ring took the place of its frame and its
+ * padding, so the button shrank to its text, the arrow ran over "Tags" and the filters
+ * below it moved. The focus is drawn; nothing moves.
+ */
+void TestJourneyKeyboardOnly::tagsButtonKeepsItsPlaceWithTheFocus()
+{
+    QFETCH(StyleManager::Theme, theme);
+    JourneyWindow journey;
+    MainWindow *window = startActive(journey);
+    QVERIFY(window);
+    const ThemeForScope themed(theme);
+    KeyCount keys(window);
+    QVERIFY(keys.switchTab(window->tabs(), MainWindow::RecipesTab));
+    RecipesTab *recipes = window->recipesTab();
+    QToolButton *tags = nullptr;
+    for (QToolButton *button : recipes->findChildren<QToolButton *>()) {
+        if (button->isVisible() && button->property("role").toString() == QLatin1String("filter-button"))
+            tags = button;
+    }
+    QVERIFY(tags);
+    QWidget *bar = tags->parentWidget();
+    const auto places = [bar] {
+        QList<QRect> rects;
+        for (const QWidget *child : bar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            rects << (child->isVisible() ? child->geometry() : QRect());
+        return rects;
+    };
+    QTest::qWait(100);
+    const QList<QRect> without = places();
+    // From the stop before it, as Tab reaches it.
+    QWidget *before = tags->previousInFocusChain();
+    while (before != tags && !(before->isVisible() && before->isEnabled() && (before->focusPolicy() & Qt::TabFocus)))
+        before = before->previousInFocusChain();
+    before->setFocus(Qt::TabFocusReason);
+    keys.press(Qt::Key_Tab);
+    QVERIFY2(QApplication::focusWidget() == tags, qPrintable(focusName()));
+    QVERIFY(tags->property("keyboardFocusVisible").toBool());
+    QTest::qWait(100);
+    QCOMPARE(places(), without);
 }
 
 void TestJourneyKeyboardOnly::enterKeepsTheEditedStockCell_data()
