@@ -391,8 +391,7 @@ PlanState buildPlan(const PlanRequest &request)
     if (moisture.valid)
         // Under the recipes panel's name for it: "Moisture (est.)" here read as another figure than
         // the panel's residual moisture of the same bait.
-        plan.finishedBaitText += Text::tr("\n%1 (est.): %2%")
-                                     .arg(residualMoistureName(), fixed(moisture.residualMoisturePct, 1));
+        plan.finishedBaitText += residualMoistureText(moisture.residualMoisturePct);
     // Both hydrations under their own names: the rolling one and its verdict as the recipes tab shows
     // them, and the totals' one (every gram of liquid over the dry mix) that the batch record keeps.
     const QString liquidShare = liquidToDryMixText(totals.hydrationPct);
@@ -406,6 +405,11 @@ PlanState buildPlan(const PlanRequest &request)
     plan.freshEggsText =
         Text::tr("Fresh eggs: %1  •  Egg liquid: %2 ml").arg(eggsText, fixed(totals.eggs * eggLiquid, 0));
     return plan;
+}
+
+QString residualMoistureText(double residualMoisturePct)
+{
+    return Text::tr("\n%1 (est.): %2%").arg(residualMoistureName(), fixed(residualMoisturePct, 1));
 }
 
 QString ingredientDisplayName(const QString &ingredientId, const QString &name, const DisplayLanguage &language)
@@ -531,8 +535,12 @@ CommittedBatchFigures committedBatchFigures(const BatchRecord &batch, const Prod
     // A logged batch keeps as the moisture it was measured at, not as the model dried it.
     const std::optional<double> measuredMoisture =
         production ? loggedPositiveValue(production->processObservations.finalMoisturePct()) : std::nullopt;
-    figures.shelfLifeRange = shelfLifeRange(shelfLifeRecipeOf(batch, storedSnapshots), inventoryRows, settings,
-                                            catalog, dryingCodeForText(batch.dryingProfile), measuredMoisture);
+    const Recipe recipe = shelfLifeRecipeOf(batch, storedSnapshots);
+    const int dryingCode = dryingCodeForText(batch.dryingProfile);
+    figures.shelfLifeRange = shelfLifeRange(recipe, inventoryRows, settings, catalog, dryingCode, measuredMoisture);
+    const MoistureResult dried = batchDrying(recipe, batch.batchKg, dryingCode, settings, inventoryRows, catalog).result;
+    figures.moistureValid = dried.valid;
+    figures.residualMoisturePct = dried.residualMoisturePct;
     return figures;
 }
 

@@ -169,6 +169,11 @@ struct PlanIngredientRow
 PlanIngredientRow freshEggsRow(double eggs, double eggLiquidMl, double eggCost, const QString &currencyCode);
 /** "Dry mix\n3,920.0 g": the dry mix of a batch in grams, as the plan and a committed batch show it. */
 QString dryMixText(double dryGrams);
+/**
+ * "\nResidual moisture (est.): 21.0%": the line the plan and a committed batch add under the
+ * finished bait for the drying estimate's residual moisture, in percent.
+ */
+QString residualMoistureText(double residualMoisturePct);
 
 /**
  * An ingredient whose stock does not cover the batch. Lines of the same
@@ -298,6 +303,13 @@ struct CommittedBatchFigures
     bool eggsRecorded = false;
     /** The shelf life of `shelfLifeRecipeOf` dried as the batch was; empty when the estimate has none. */
     QString shelfLifeRange;
+    /**
+     * The residual moisture in percent of that recipe dried as the batch was, at its size
+     * (`batchDrying`, the estimate its commit recorded the finished mass by); valid only
+     * when the moisture model could tell.
+     */
+    bool moistureValid = false;
+    double residualMoisturePct = 0.0;
 };
 
 /**

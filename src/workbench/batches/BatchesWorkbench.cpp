@@ -500,6 +500,9 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
         }
     }
     view.finishedBaitText = BatchesText::tr("Finished bait: %1 kg\nYield: %2").arg(displayNumber(finished, 2), yield);
+    // The plan's line under the same name and from the same estimate: the view of a batch left it out.
+    if (figures.moistureValid)
+        view.finishedBaitText += BatchPlanning::residualMoistureText(figures.residualMoisturePct);
     view.wetMixKg = batch.wetMixKg;
     // Only a mass weighed or estimated at the commit: the stand-ins above are the wet mix or the batch size.
     view.finishedKg = view.finishedWeighed || batch.finishedKg > 0.0 ? finished : 0.0;

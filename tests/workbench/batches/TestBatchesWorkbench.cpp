@@ -536,8 +536,10 @@ void TestBatchesWorkbench::commitAndDeletionGoThroughTheHistory()
     m_session->setProductionRecords(records);
     const std::optional<CommittedBatchView> weighed = workbench.committedBatch(0);
     QVERIFY(weighed);
-    // 1.2 kg of 1.8 kg wet mix: 66.7 %.
-    QCOMPARE(weighed->finishedBaitText, QStringLiteral("Finished bait: 1.20 kg\nYield: 66.7%"));
+    // 1.2 kg of 1.8 kg wet mix: 66.7 %. Under it the plan's estimate of the residual moisture:
+    // a mix of one dry line without eggs or water takes no water into the drying.
+    QCOMPARE(weighed->finishedBaitText,
+             QStringLiteral("Finished bait: 1.20 kg\nYield: 66.7%\nResidual moisture (est.): 0.0%"));
     QCOMPARE(weighed->ingredientRows.first().amountText, QStringLiteral("700.0 ml"));
     // A liquid is no part of the dry mix.
     QCOMPARE(weighed->dryMixText, QStringLiteral("Dry mix\n—"));

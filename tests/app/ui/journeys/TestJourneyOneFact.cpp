@@ -584,7 +584,8 @@ void TestJourneyOneFact::residualMoistureOneNameOnEveryScreen_data()
 
 /**
  * The finished bait's residual moisture under one name in the language the user reads: the
- * recipes panel's row, the plan of a batch of the recipe and the label of a batch made of it.
+ * recipes panel's row, the plan of a batch of the recipe, the view of the batch made of it and
+ * its label.
  * The plan wrote "Moisture (est.)" ("Feuchte (geschätzt)") and the label "Moisture" beside
  * the panel's "Residual moisture" ("Restfeuchte") for one percentage.
  */
@@ -619,6 +620,13 @@ void TestJourneyOneFact::residualMoistureOneNameOnEveryScreen()
     QVERIFY(recipes && finished);
     QVERIFY(JourneyRecipes::chooseContaining(recipes, kHandMade));
     const QString plan = JourneyWindow::steadyText([finished] { return finished->text(); });
+    // The batch made of it, opened from the history in its read-only view: it showed the finished
+    // bait and the yield, and no residual moisture.
+    auto *history = batches->findChild<QTableView *>(QStringLiteral("batchHistoryTable"));
+    QVERIFY(history);
+    QVERIFY(JourneyWindow::waitFor([history] { return history->model()->rowCount() == 1; }));
+    history->selectRow(0);
+    const QString made = JourneyWindow::steadyText([finished] { return finished->text(); });
 
     QWidget *log = journey.openTab(MainWindow::ProductionLogTab);
     auto *runs = log->findChild<QTableView *>(QStringLiteral("productionLogTable"));
@@ -635,14 +643,19 @@ void TestJourneyOneFact::residualMoistureOneNameOnEveryScreen()
     QTest::mouseClick(log->findChild<QPushButton *>(QStringLiteral("productionLogLabel")), Qt::LeftButton);
     QVERIFY(JourneyWindow::waitFor([&label] { return !label.isEmpty(); }));
 
-    const QString seen = QStringLiteral("panel: %1 | plan: %2 | label: %3").arg(panel, plan, label);
-    const auto hasLine = [](const QString &text, const QString &start) {
+    const QString seen =
+        QStringLiteral("panel: %1 | plan: %2 | batch made: %3 | label: %4").arg(panel, plan, made, label);
+    const auto lineOf = [](const QString &text, const QString &start) {
         const QStringList lines = text.split(QLatin1Char('\n'));
-        return std::any_of(lines.cbegin(), lines.cend(), [&start](const QString &line) { return line.startsWith(start); });
+        const auto found =
+            std::find_if(lines.cbegin(), lines.cend(), [&start](const QString &line) { return line.startsWith(start); });
+        return found == lines.cend() ? QString() : *found;
     };
     QVERIFY2(panel.startsWith(name + QLatin1String(" (")), qPrintable(seen));
-    QVERIFY2(hasLine(plan, name + QLatin1String(" (")), qPrintable(seen));
-    QVERIFY2(hasLine(label, name + QLatin1Char(':')), qPrintable(seen));
+    QVERIFY2(!lineOf(plan, name + QLatin1String(" (")).isEmpty(), qPrintable(seen));
+    QVERIFY2(!lineOf(label, name + QLatin1Char(':')).isEmpty(), qPrintable(seen));
+    // The batch made at the plan's size and drying: the plan's line, its figure too.
+    QVERIFY2(lineOf(made, name + QLatin1String(" (")) == lineOf(plan, name + QLatin1String(" (")), qPrintable(seen));
 }
 
 QTEST_MAIN(TestJourneyOneFact)
