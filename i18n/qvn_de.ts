@@ -30027,7 +30027,7 @@ Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
         <source>Clear</source>
-        <translation>Löschen</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="246"/>

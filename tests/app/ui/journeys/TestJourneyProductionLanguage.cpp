@@ -9,6 +9,10 @@
 #include "support/ui/JourneyWindow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QAbstractItemDelegate>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -104,6 +108,7 @@ private slots:
     void germanHistoryShowsItsValuesWhole();
     void timesInTheLanguagesForm_data();
     void timesInTheLanguagesForm();
+    void germanFilterClearSaysItClears();
 };
 
 void TestJourneyProductionLanguage::cleanup()
@@ -325,6 +330,51 @@ void TestJourneyProductionLanguage::timesInTheLanguagesForm()
     QTest::mouseClick(observations, Qt::LeftButton);
     QVERIFY(JourneyWindow::waitFor([&shown] { return !shown.isEmpty(); }));
     QCOMPARE(shown, (QStringList{dateField, timeField}));
+}
+
+/**
+ * The button that empties the log's filters reads in German as the word the clear buttons of
+ * its fields read, not as the delete of a record: "Löschen" beside a log of batch records
+ * said the records would go.
+ */
+void TestJourneyProductionLanguage::germanFilterClearSaysItClears()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start(1280, 800));
+    QVERIFY(journey.switchLanguage(QStringLiteral("de"), 1280, 800));
+    QWidget *log = journey.openTab(MainWindow::ProductionLogTab);
+    auto *filters = log->findChild<QWidget *>(QStringLiteral("productionLogFilters"));
+    QVERIFY(filters);
+    const auto readName = [](QWidget *widget) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    };
+    // The search field's own clear button, which the program names after the field.
+    auto *search = filters->findChild<QLineEdit *>();
+    QVERIFY(search);
+    QTest::keyClicks(search, QStringLiteral("Tiger"));
+    QString fieldClear;
+    for (QToolButton *button : search->findChildren<QToolButton *>()) {
+        if (button->isVisible())
+            fieldClear = readName(button);
+    }
+    QVERIFY2(!fieldClear.isEmpty(), "the search field shows no named clear button");
+    // The button whose click empties the field is the filters' clear.
+    QPushButton *clear = nullptr;
+    for (QPushButton *button : filters->findChildren<QPushButton *>()) {
+        if (!button->isVisible())
+            continue;
+        button->click();
+        if (search->text().isEmpty()) {
+            clear = button;
+            break;
+        }
+    }
+    QVERIFY2(clear, "no filter button empties the search");
+    const QString name = readName(clear);
+    QVERIFY2(name != QStringLiteral("Löschen") && fieldClear.contains(name, Qt::CaseInsensitive),
+             qPrintable(QStringLiteral("the filters' clear reads \"%1\", the field's clear \"%2\"").arg(name, fieldClear)));
 }
 
 QTEST_MAIN(TestJourneyProductionLanguage)
