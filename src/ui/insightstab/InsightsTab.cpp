@@ -35,6 +35,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int kGoalLegacyRole = Qt::UserRole;
@@ -395,10 +397,23 @@ void InsightsTab::applyRecipeList(const QStringList &names, int selectedIndex)
 {
     const QSignalBlocker blocker(m_recipeSelector);
     m_recipeSelector->clear();
+    // A long history's names (≈20 ms of the window's thread at four thousand) are measured on the
+    // pool while a hidden page is filled; it asks the selector's size once filled, before its show.
+    if (!isVisible())
+        m_recipeSelector->measureItemsAhead(names);
     m_recipeSelector->addItems(names);
     m_recipeSelector->setCurrentIndex(selectedIndex);
     // A longer name widens the selector; the profile selectors may have to move.
-    placeProfileSelectors();
+    if (isVisible())
+        placeProfileSelectors();
+    else
+        m_profileSelectorsPlacedAtShow = true;
+}
+
+void InsightsTab::placeProfileSelectorsBeforeShow()
+{
+    if (std::exchange(m_profileSelectorsPlacedAtShow, false))
+        placeProfileSelectors();
 }
 
 void InsightsTab::applyEmptyRefresh()
@@ -647,6 +662,8 @@ void InsightsTab::setVisible(bool visible)
     // The columns follow the width: chosen before the first layout pass, not after it.
     if (visible && !isVisible() && m_columnMode < 0)
         updateResponsiveColumns();
+    if (visible && !isVisible())
+        placeProfileSelectorsBeforeShow();
     QWidget::setVisible(visible);
 }
 
@@ -658,6 +675,7 @@ void InsightsTab::presentBeforeFirstShow()
         updateResponsiveColumns();
     if (!m_workbench->viewVisible())
         m_workbench->setViewVisible(true);
+    placeProfileSelectorsBeforeShow();
 }
 
 void InsightsTab::showEvent(QShowEvent *event)

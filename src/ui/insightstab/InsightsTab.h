@@ -8,6 +8,7 @@
 #include "advisor/ControlledImpact.h"
 #include "advisor/RecipeCoach.h"
 #include "analysis/character/RecipeCharacterDescription.h"
+#include "ui/common/combos/ContentsLengthComboBox.h"
 #include "ui/common/keyboard/FocusReturnTarget.h"
 #include "ui/insightstab/InsightsGridWidgets.h"
 #include "workbench/insights/InsightsDisplayState.h"
@@ -246,6 +247,8 @@ private:
     void offerOptimizationResult(const OptimizationResult &result);
     /** Puts the profile selectors beside the recipe selector when they fit, else on their own row. */
     void placeProfileSelectors();
+    /** The placement a list filled while hidden left for the page's layout before its show. */
+    void placeProfileSelectorsBeforeShow();
     RecipeCharacterCache &characterStore();
     /** Connects the coach card and the impact button (InsightsTabCoach.cpp). */
     void connectCoach();
@@ -269,7 +272,8 @@ private:
     QWidget *m_rootContainer = nullptr;
     QWidget *m_pageWidget = nullptr;
     QLabel *m_recipeSelectorLabel = nullptr;
-    QComboBox *m_recipeSelector = nullptr;
+    ContentsLengthComboBox *m_recipeSelector = nullptr;
+    bool m_profileSelectorsPlacedAtShow = false;
     QLabel *m_goalProfileLabel = nullptr;
     QComboBox *m_goalProfileSelector = nullptr;
     QLabel *m_preservationProfileLabel = nullptr;

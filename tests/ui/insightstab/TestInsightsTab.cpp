@@ -114,6 +114,7 @@ private slots:
     void columnPlan();
     void columnsFollowTheTabWidth_data();
     void columnsFollowTheTabWidth();
+    void aLongNameFilledWhileHiddenMovesTheProfileSelectorsBeforeTheShow();
     void stateBeforeFirstRefresh();
     void detailsButtonConnectsOnce();
     void hiddenListsRefreshOnceOnShow();
@@ -167,6 +168,32 @@ void TestInsightsTab::columnPlan()
     QCOMPARE(plan.columns, columns);
     QCOMPARE(plan.columnMinimumWidth, columnMinimum);
     QCOMPARE(plan.innerMinimumWidth, 2 * columnMinimum);
+}
+
+void TestInsightsTab::aLongNameFilledWhileHiddenMovesTheProfileSelectorsBeforeTheShow()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    TabFixture fixture;
+    InsightsTab &tab = fixture.tab;
+    tab.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    layout->addWidget(&tab);
+    tab.setRecipes({makeRecipe(QStringLiteral("Tench"))});
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(tab.width(), 900);
+    QVERIFY(tab.profileSelectorsInFirstRow());
+
+    // The list changes while another tab is in front; the page keeps its size.
+    tab.hide();
+    const QString longName = QStringLiteral("Spring Robin Red Fishmeal Tiger Nut Krill Scopex Squid Pop-up v12");
+    tab.setRecipes({makeRecipe(longName), makeRecipe(QStringLiteral("Tench"))});
+    tab.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(tab.width(), 900);
+    QVERIFY(!tab.profileSelectorsInFirstRow());
 }
 
 void TestInsightsTab::columnsFollowTheTabWidth_data()

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QThreadPool>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <cmath>
@@ -105,6 +107,16 @@ int ContentsLengthComboBox::widestItemWidth() const
         m_widestWidth = m_widestSource->widestItemWidth();
         return m_widestWidth;
     }
+    if (m_aheadWidest.isValid()) {
+        const bool taken = m_aheadWidest.isFinished() && holdsTheTextsMeasuredAhead();
+        if (taken)
+            m_widestWidth = m_aheadWidest.result();
+        // Either way the measure is spent: later items are measured here.
+        m_aheadWidest = QFuture<int>();
+        m_aheadTexts.clear();
+        if (taken)
+            return m_widestWidth;
+    }
     const QFontMetrics metrics = fontMetrics();
     int widest = 0;
     for (int i = 0; i < count(); ++i) {
@@ -128,6 +140,32 @@ bool ContentsLengthComboBox::holdsTheItemsOf(const ContentsLengthComboBox *other
             return false;
     }
     return true;
+}
+
+bool ContentsLengthComboBox::holdsTheTextsMeasuredAhead() const
+{
+    if (m_aheadFont != font() || m_aheadTexts.size() != count())
+        return false;
+    for (int i = 0; i < count(); ++i) {
+        if (!itemIcon(i).isNull() || itemText(i) != m_aheadTexts.at(i))
+            return false;
+    }
+    return true;
+}
+
+void ContentsLengthComboBox::measureItemsAhead(const QStringList &texts)
+{
+    m_aheadTexts = texts;
+    m_aheadFont = font();
+    m_widestWidth = -1;
+    m_widestSize = QSize();
+    m_aheadWidest = QtConcurrent::run(QThreadPool::globalInstance(), [texts, font = m_aheadFont] {
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString &text : texts)
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+        return widest;
+    });
 }
 
 void ContentsLengthComboBox::setWidestItemMeasureSource(const ContentsLengthComboBox *source)

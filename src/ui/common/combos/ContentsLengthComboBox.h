@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFont>
+#include <QFuture>
 #include <QPointer>
+#include <QStringList>
 
 /**
  * A combo box that can be sized the way QComboBox::AdjustToMinimumContentsLengthWithIcon
@@ -38,6 +41,16 @@ public:
      */
     void setWidestItemMeasureSource(const ContentsLengthComboBox *source);
 
+    /**
+     * Measures the widest of `texts` in the box's present font on the pool, for the same texts
+     * about to become its items (without icons): a list of a few thousand names is then shaped
+     * beside the window's thread, not on it. The measure is taken only if it has ended by the time
+     * the box needs it, the items are those texts and the font is still the one measured in (a box
+     * not yet polished may get another from the sheet); otherwise the box measures its items
+     * itself, as without it.
+     */
+    void measureItemsAhead(const QStringList &texts);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     /** Opens the list at least as wide as its widest item, so that no item is elided in it. */
@@ -52,6 +65,7 @@ private:
     /** The widest item's text with its icon's room, in pixels, uncapped; kept until the items, style or font change. */
     int widestItemWidth() const;
     bool holdsTheItemsOf(const ContentsLengthComboBox *other) const;
+    bool holdsTheTextsMeasuredAhead() const;
     QSize sizeForContentsWidth(int width) const;
 
     bool m_sizedByContentsLength = false;
@@ -69,4 +83,7 @@ private:
     mutable QSize m_widestBeside;
     mutable int m_widestWidth = -1;
     QPointer<const ContentsLengthComboBox> m_widestSource;
+    mutable QFuture<int> m_aheadWidest;
+    mutable QStringList m_aheadTexts;
+    QFont m_aheadFont;
 };

@@ -5,7 +5,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QStyleOptionComboBox>
+#include <QThreadPool>
 #include <QtTest>
 
 class TestContentsLengthComboBox : public QObject
@@ -207,6 +210,67 @@ private slots:
             box->setFont(larger);
         QCOMPARE(follower->sizeHint(), alone->sizeHint());
         QVERIFY(follower->sizeHint().width() > source->sizeHint().width());
+    }
+
+    void widestItemMeasuredAheadOnlyForItsTexts_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addRow("the texts measured") << QString();
+        QTest::addRow("another name among the items") << QStringLiteral("name");
+        QTest::addRow("one item more") << QStringLiteral("item");
+        QTest::addRow("an icon on an item") << QStringLiteral("icon");
+        QTest::addRow("a larger font") << QStringLiteral("font");
+    }
+
+    void widestItemMeasuredAheadOnlyForItsTexts()
+    {
+        QFETCH(QString, change);
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        auto *ahead = new ContentsLengthComboBox;
+        auto *alone = new ContentsLengthComboBox;
+        for (ContentsLengthComboBox *box : {ahead, alone}) {
+            layout->addWidget(box);
+            // The focused box is measured again in the focus rule's border after the font change.
+            box->setFocusPolicy(Qt::NoFocus);
+            box->setSizedByContentsLength(true);
+            box->setMinimumContentsLength(8);
+            box->setWidestItemCharacters(60);
+        }
+        QStringList names;
+        for (int i = 0; i < 200; ++i)
+            names.append(QStringLiteral("Spring fishmeal %1").arg(i));
+        names.append(QStringLiteral("Spring Robin Red Fishmeal v3"));
+        // Polished first, as the page's selector is: the sheet's font is the one measured in.
+        window.show();
+        QCoreApplication::processEvents();
+        ahead->measureItemsAhead(names);
+        // A measure ended before the box is filled; for items other than the texts measured, or
+        // in another font, the box's own measure is the right one.
+        QThreadPool::globalInstance()->waitForDone();
+        QStringList items = names;
+        const QString longer = QStringLiteral("Winter Scopex Squid Krill Pop-up with Betaine v12");
+        if (change == QLatin1String("name"))
+            items[3] = longer;
+        else if (change == QLatin1String("item"))
+            items.append(longer);
+        for (ContentsLengthComboBox *box : {ahead, alone}) {
+            box->addItems(items);
+            if (change == QLatin1String("icon")) {
+                QPixmap icon(16, 16);
+                icon.fill(Qt::darkGreen);
+                // On the widest name: its room for the icon widens the box.
+                box->setItemIcon(box->count() - 1, QIcon(icon));
+            }
+            if (change == QLatin1String("font")) {
+                QFont larger = box->font();
+                larger.setPointSizeF(larger.pointSizeF() * 2);
+                box->setFont(larger);
+            }
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(alone->sizeHint().width() > alone->minimumSizeHint().width());
+        QCOMPARE(ahead->sizeHint(), alone->sizeHint());
     }
 
     void offSizesAsQComboBox()
