@@ -11,11 +11,14 @@ void fitColumnsToShownRows(QTableView *table, const QList<int> &minimumWidths, i
     // As many rows as the table's screen shows at most: 33 of 24 px on a laptop's 800 px, 60 on a
     // 1440 px screen. Sixty everywhere measured twice the rows a laptop ever shows, the longest
     // part of the production log's first opening.
+    // A column's measure reads as many rows as the precision of the header its sections are in,
+    // the horizontal one: set on the vertical header (which counts the columns a row's height
+    // reads), every fit read Qt's default of a thousand rows, 70 ms at each batch commit.
+    QHeaderView *header = table->horizontalHeader();
     if (const QScreen *shown = table->screen()) {
         const int rowHeight = std::max(1, table->verticalHeader()->defaultSectionSize());
-        table->verticalHeader()->setResizeContentsPrecision(shown->availableGeometry().height() / rowHeight + 1);
+        header->setResizeContentsPrecision(shown->availableGeometry().height() / rowHeight + 1);
     }
-    QHeaderView *header = table->horizontalHeader();
     for (int c = 0; c < minimumWidths.size() && c < header->count(); ++c) {
         if (c == freeColumn)
             continue;
