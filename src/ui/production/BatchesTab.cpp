@@ -483,9 +483,13 @@ void BatchesTab::rebuildPresentationFromStoredRecipes()
     const QString shownRecipe = m_recipeCombo->count() > 0 ? selectedRecipeName() : QString();
     {
         const QSignalBlocker block(m_recipeCombo);
-        m_recipeCombo->clear();
-        for (const RecipeVersionSnapshot &snapshot : stored)
-            m_recipeCombo->addItem(snapshot.shownName(), snapshot.name);
+        // A stock change or a lock leaves the names as they are: filled again, the list measured
+        // its few thousand names once more for its width (30 ms after a commit at 4,000 families).
+        if (!recipeListHolds(stored)) {
+            m_recipeCombo->clear();
+            for (const RecipeVersionSnapshot &snapshot : stored)
+                m_recipeCombo->addItem(snapshot.shownName(), snapshot.name);
+        }
         int row = 0;
         if (!targetName.isEmpty())
             row = std::max(0, m_recipeCombo->findData(targetName));
@@ -510,6 +514,18 @@ void BatchesTab::rebuildPresentationFromStoredRecipes()
     rebuildLiveSnapshot();
     refreshBatchTable();
     updateCommitState();
+}
+
+bool BatchesTab::recipeListHolds(const QList<RecipeVersionSnapshot> &snapshots) const
+{
+    if (m_recipeCombo->count() != snapshots.size())
+        return false;
+    for (int row = 0; row < m_recipeCombo->count(); ++row) {
+        const RecipeVersionSnapshot &snapshot = snapshots.at(row);
+        if (m_recipeCombo->itemText(row) != snapshot.shownName() || m_recipeCombo->itemData(row) != snapshot.name)
+            return false;
+    }
+    return true;
 }
 
 void BatchesTab::fillVersionCombo(int familyIndex, int preferredVersionIndex)

@@ -107,6 +107,8 @@ private:
     /** The user changed the history's filter text or range: the workbench keeps it, the rows follow. */
     void historyFilterEdited();
     void fillVersionCombo(int familyIndex, int preferredVersionIndex);
+    /** Whether the recipe list shows `snapshots`' names, in their order, each with its stored name. */
+    bool recipeListHolds(const QList<RecipeVersionSnapshot> &snapshots) const;
     /** Puts the meaning of the shown version's mark on the closed version list (tooltip and description). */
     void showVersionMark();
     /** The stored name of the recipe chosen in the list (its shown name may be translated). */
