@@ -160,7 +160,14 @@ void MainWindow::buildWindow()
 
     // A burst of recipe edits reaches the tabs that work on copies once, after the last.
 
-    connect(m_session, &AppSession::inventoryChanged, this, &MainWindow::rebuildInventoryRows);
+    // The stock changes inside a batch commit, which then locks the version and appends to the
+    // history: the pages costed with the stock take it in a turn of their own after the commit's,
+    // once for every change of the stock told until then.
+    auto *stockFollow = new QTimer(this);
+    stockFollow->setSingleShot(true);
+    stockFollow->setInterval(0);
+    connect(stockFollow, &QTimer::timeout, this, &MainWindow::rebuildInventoryRows);
+    connect(m_session, &AppSession::inventoryChanged, stockFollow, qOverload<>(&QTimer::start));
     connect(m_session, &AppSession::catalogChanged, this, &MainWindow::rebuildInventoryRows);
     rebuildInventoryRows();
 
