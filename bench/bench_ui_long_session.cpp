@@ -496,6 +496,13 @@ void BM_WorkingDay(benchmark::State &state)
         state.counters["openFilesEnd"] = last.openFiles;
         state.counters["analysisCacheEndMB"] = last.analysisCacheMB;
         state.counters["simulationCacheEndMB"] = last.simulationCacheMB;
+        // Whether the caches' bounds cost hits: the share of the day's look-ups after the first step that found an entry.
+        state.counters["analysisCacheHitRate"] = hitRate(first.analysisLookups, last.analysisLookups);
+        state.counters["analysisCacheLookups"] = double(last.analysisLookups.hits + last.analysisLookups.misses
+                                                        - first.analysisLookups.hits - first.analysisLookups.misses);
+        state.counters["simulationCacheHitRate"] = hitRate(first.simulationLookups, last.simulationLookups);
+        state.counters["simulationCacheLookups"] = double(last.simulationLookups.hits + last.simulationLookups.misses
+                                                          - first.simulationLookups.hits - first.simulationLookups.misses);
         state.counters["goalMBPer100Ops"] = kDayMBPer100Operations;
         state.counters["dayFlat"] = flat ? 1.0 : 0.0;
         state.counters["unansweredBoxes"] = double(journey.unanswered().size());
