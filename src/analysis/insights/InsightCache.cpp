@@ -50,9 +50,10 @@ size_t qHash(const InsightCacheKey &key, size_t seed)
                       key.inventoryRevision, key.language, key.englishNames, key.namesRevision);
 }
 
-InsightCache::InsightCache(int capacity, qsizetype budgetBytes)
+InsightCache::InsightCache(int capacity, qsizetype budgetBytes, int liveInventoryRevisions)
     : m_capacity(std::max(1, capacity))
     , m_budgetBytes(std::max<qsizetype>(0, budgetBytes))
+    , m_liveInventoryRevisions(std::max(1, liveInventoryRevisions))
 {
 }
 
@@ -136,7 +137,7 @@ void InsightCache::noteInventoryRevision(quint64 revision)
         return;
     }
     m_inventoryRevisions.prepend(revision);
-    if (m_inventoryRevisions.size() <= kLiveInventoryRevisions)
+    if (m_inventoryRevisions.size() <= m_liveInventoryRevisions)
         return;
     const quint64 superseded = m_inventoryRevisions.takeLast();
     for (auto entry = m_order.begin(); entry != m_order.end();) {

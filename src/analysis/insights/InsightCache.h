@@ -112,14 +112,20 @@ size_t qHash(const InsightCacheKey &key, size_t seed = 0);
  * The least recently used entries go first when either bound is passed; the
  * entry just stored always stays. Everything is dropped when the knowledge
  * snapshot generation or the catalog revision changes, so old entries do not
- * hold memory; so are the entries of a stock that has since changed twice more
- * (`kLiveInventoryRevisions`). All operations take one lock, so any thread may use it.
+ * hold memory; so are the entries of a stock that has changed since (the latest
+ * revisions kept are the constructor's choice). All operations take one lock, so any
+ * thread may use it.
  */
 class InsightCache
 {
 public:
-    /** A cache of at most `capacity` entries (at least 1) holding at most `budgetBytes` between them. */
-    explicit InsightCache(int capacity = 128, qsizetype budgetBytes = kDefaultBudgetBytes);
+    /**
+     * A cache of at most `capacity` entries (at least 1) holding at most `budgetBytes` between
+     * them, and only the entries of the `liveInventoryRevisions` (at least 1) inventory
+     * revisions stored most recently.
+     */
+    explicit InsightCache(int capacity = 128, qsizetype budgetBytes = kDefaultBudgetBytes,
+                          int liveInventoryRevisions = kLiveInventoryRevisions);
 
     /**
      * 4 MB: the working set of a session (the recipes being edited with and
@@ -139,11 +145,13 @@ public:
      * (the session counts them; a view that keys on the rows' content sees a stock that
      * has been used since only when a batch is deleted); an analysis of the stock before
      * is then no longer asked for, yet it stayed until the budget pushed it out, and a
-     * working day of batches filled the cache to its budget with them. Three: the recipes
+     * working day of batches filled the cache to its budget with them. Two: the recipes
      * view keys on the rows' content and the insights view on the session's count, so one
-     * stock has two revisions, and a stock being changed while a view analyses has one more.
+     * stock has two revisions, and every hit of a working day and of a long session was on
+     * one of the two stored last. A third kept the amount edits made before the last batch,
+     * which no view asks for again, all day: the same hits with 0.8 MB held instead of 0.3.
      */
-    static constexpr int kLiveInventoryRevisions = 3;
+    static constexpr int kLiveInventoryRevisions = 2;
 
     /**
      * Drops every entry when `generation` or `catalogRevision` differs from
@@ -203,6 +211,7 @@ private:
     mutable std::mutex m_mutex;
     int m_capacity;
     qsizetype m_budgetBytes;
+    int m_liveInventoryRevisions;
     qsizetype m_bytes = 0;
     Lookups m_lookups;
     quint64 m_generation = 0;

@@ -206,23 +206,33 @@ void TestInsightCache::aLongSessionsEditsStayWithinTheBound()
 
 void TestInsightCache::entriesOfAStockChangedSinceGo_data()
 {
-    // Each step stores "name@revision" (an entry of 10 kB, far within the budget): the
-    // entries of an inventory revision go once three others have been stored since it last was.
+    // Each step stores "name@revision" (an entry of 10 kB, far within the budget) in one of
+    // the two caches: the user's analyses go once two other stocks have been stored since
+    // theirs last was (each view keys one stock by a revision of its own), the advice's
+    // changed copies once another has.
+    QTest::addColumn<bool>("adviceCopies");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("kept");
     QTest::addColumn<QStringList>("dropped");
-    QTest::addRow("a batch after three stocks")
-        << QStringList{"a@1", "b@1", "c@2", "d@3", "e@4"} << QStringList{"c", "d", "e"} << QStringList{"a", "b"};
-    QTest::addRow("three stocks at once stay")
-        << QStringList{"a@1", "b@2", "c@3", "d@3"} << QStringList{"a", "b", "c", "d"} << QStringList{};
-    QTest::addRow("a stock stored again stays live")
-        << QStringList{"a@1", "b@2", "c@3", "d@1", "e@4"} << QStringList{"a", "c", "d", "e"} << QStringList{"b"};
-    QTest::addRow("each new stock drops the oldest")
-        << QStringList{"a@1", "b@2", "c@3", "d@4", "e@5"} << QStringList{"c", "d", "e"} << QStringList{"a", "b"};
+    QTest::addRow("analyses: a batch after two stocks")
+        << false << QStringList{"a@1", "b@1", "c@2", "d@3"} << QStringList{"c", "d"} << QStringList{"a", "b"};
+    QTest::addRow("analyses: two stocks at once stay")
+        << false << QStringList{"a@1", "b@2", "c@2"} << QStringList{"a", "b", "c"} << QStringList{};
+    QTest::addRow("analyses: a stock stored again stays live")
+        << false << QStringList{"a@1", "b@2", "c@1", "d@3"} << QStringList{"a", "c", "d"} << QStringList{"b"};
+    QTest::addRow("analyses: each new stock drops the oldest")
+        << false << QStringList{"a@1", "b@2", "c@3", "d@4"} << QStringList{"c", "d"} << QStringList{"a", "b"};
+    QTest::addRow("advice copies: one stock's copies stay")
+        << true << QStringList{"a@1", "b@1", "c@1"} << QStringList{"a", "b", "c"} << QStringList{};
+    QTest::addRow("advice copies: a batch drops the stock before")
+        << true << QStringList{"a@1", "b@1", "c@2"} << QStringList{"c"} << QStringList{"a", "b"};
+    QTest::addRow("advice copies: a stock come back is a new one")
+        << true << QStringList{"a@1", "b@2", "c@1"} << QStringList{"c"} << QStringList{"a", "b"};
 }
 
 void TestInsightCache::entriesOfAStockChangedSinceGo()
 {
+    QFETCH(bool, adviceCopies);
     QFETCH(QStringList, steps);
     QFETCH(QStringList, kept);
     QFETCH(QStringList, dropped);
@@ -233,18 +243,30 @@ void TestInsightCache::entriesOfAStockChangedSinceGo()
         return key;
     };
     QHash<QString, quint64> revisionOf;
-    InsightCache cache(100, 4 * 1024 * 1024);
-    cache.prepare(1, 0);
+    // The process's own caches, as the analyses and the advice store into them.
+    InsightCache &cache = adviceCopies ? RecipeInsightsService::simulationInsightCache()
+                                       : RecipeInsightsService::insightCache();
+    cache.clear();
     for (const QString &step : steps) {
         const QString name = step.section(QLatin1Char('@'), 0, 0);
         revisionOf.insert(name, step.section(QLatin1Char('@'), 1).toULongLong());
         cache.store(keyOf(name, revisionOf.value(name)), insightHolding(10));
     }
-    for (const QString &name : kept)
-        QVERIFY2(cache.find(keyOf(name, revisionOf.value(name))), qPrintable(name + QStringLiteral(" was dropped")));
-    for (const QString &name : dropped)
-        QVERIFY2(!cache.find(keyOf(name, revisionOf.value(name))), qPrintable(name + QStringLiteral(" is still held")));
-    QCOMPARE(cache.size(), kept.size());
+    QStringList stillHeld;
+    for (const QString &name : dropped) {
+        if (cache.find(keyOf(name, revisionOf.value(name))))
+            stillHeld << name;
+    }
+    QStringList lost;
+    for (const QString &name : kept) {
+        if (!cache.find(keyOf(name, revisionOf.value(name))))
+            lost << name;
+    }
+    const int size = cache.size();
+    cache.clear();
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u", ") + QStringLiteral(" dropped")));
+    QVERIFY2(stillHeld.isEmpty(), qPrintable(stillHeld.join(u", ") + QStringLiteral(" still held")));
+    QCOMPARE(size, kept.size());
 }
 
 QTEST_GUILESS_MAIN(TestInsightCache)
