@@ -15,8 +15,9 @@
 // the window's own buttons and boxes, on the X server of DISPLAY when there is one (as the
 // user's window is drawn; offscreen else). It gives the resident memory and the heap kept per
 // 100 operations after the first step, the threads and open files at the start and the end,
-// and `dayFlat` (1 when it is flat: at most 1 MB kept per 100 operations, threads and files
-// back to their count); the program exits with 1 when a day was not flat.
+// the share of the two analysis caches' look-ups over the day that found an entry, and
+// `dayFlat` (1 when it is flat: at most 1 MB kept per 100 operations, threads and files back
+// to their count); the program exits with 1 when a day was not flat.
 #include "BenchMemory.h"
 #include "BenchWidgets.h"
 #include "analysis/decisions/OptimizerDecisionExplanation.h"
