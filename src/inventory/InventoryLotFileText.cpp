@@ -216,8 +216,8 @@ void writeArray(JsonTextWriter &writer, const Records &records, Write write)
  * would be saved back without it (a ledger entry without its balance
  * snapshots), so the document's read names it as damage.
  */
-template<typename Record, typename Read>
-bool readArray(JsonTextScanner &scanner, QList<Record> &records, Read read)
+template<typename Records, typename Read>
+bool readArray(JsonTextScanner &scanner, Records &records, Read read)
 {
     records.clear();
     if (scanner.peek() != '[')
@@ -618,9 +618,10 @@ Entry blank<Entry>()
     return entry;
 }
 
-template<typename Record, typename Read>
-bool readBlankArray(JsonTextScanner &s, QList<Record> &records, Read read)
+template<typename Records, typename Read>
+bool readBlankArray(JsonTextScanner &s, Records &records, Read read)
 {
+    using Record = typename Records::value_type;
     return readArray(s, records, [&](Record &record) {
         record = blank<Record>();
         return read(record);

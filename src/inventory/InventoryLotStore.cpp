@@ -63,26 +63,37 @@ const InventoryItemLotState *InventoryLotStore::findItemState(int ingredientInde
     return nullptr;
 }
 
-InventoryLot *InventoryLotStore::findLot(const QString &lotId)
-{
-    // The list is made the store's own first, as a changed lot must be; the index is of that list.
-    lots.detach();
-    return const_cast<InventoryLot *>(std::as_const(*this).findLot(lotId));
-}
+namespace {
 
-const InventoryLot *InventoryLotStore::findLot(const QString &lotId) const
+/** Where the first lot with exactly `lotId` stands in `store`'s lots; -1 for none. */
+qsizetype lotPosition(const InventoryLotStore &store, const QString &lotId)
 {
     // The index's position is checked, and the list searched when it is wrong or missing (a lot
     // added or renamed since the index was made, an id no lot has): a stale index costs a pass,
     // never a wrong lot.
-    const qsizetype hint = lotIds.positionHint(lots, lotId);
-    if (hint >= 0 && hint < lots.size() && lots.at(hint).lotId == lotId)
-        return &lots.at(hint);
-    for (const InventoryLot &lot : lots) {
-        if (lot.lotId == lotId)
-            return &lot;
+    const qsizetype hint = store.lotIds.positionHint(store.lots, lotId);
+    if (hint >= 0 && hint < store.lots.size() && store.lots.at(hint).lotId == lotId)
+        return hint;
+    for (qsizetype i = 0; i < store.lots.size(); ++i) {
+        if (store.lots.at(i).lotId == lotId)
+            return i;
     }
-    return nullptr;
+    return -1;
+}
+
+} // namespace
+
+InventoryLot *InventoryLotStore::findLot(const QString &lotId)
+{
+    // Found in the shared lots, then only that lot's part of the list is made this store's own.
+    const qsizetype at = lotPosition(*this, lotId);
+    return at < 0 ? nullptr : &lots[at];
+}
+
+const InventoryLot *InventoryLotStore::findLot(const QString &lotId) const
+{
+    const qsizetype at = lotPosition(*this, lotId);
+    return at < 0 ? nullptr : &lots.at(at);
 }
 
 bool InventoryLotStore::hasUsageIdempotencyKey(const QString &key) const

@@ -112,12 +112,13 @@ QJsonObject writeItemState(const InventoryItemLotState &s)
 }
 
 /** Drops the records whose id was seen before (the empty id included), one code each. */
-template<typename Record, typename IdOf>
-void dropRepeatedIds(QList<Record> &records, IdOf idOf, const QString &code, InventoryLotStoreRepairReport &report)
+template<typename Records, typename IdOf>
+void dropRepeatedIds(Records &records, IdOf idOf, const QString &code, InventoryLotStoreRepairReport &report)
 {
+    using Record = typename Records::value_type;
     QSet<QString> seen;
     seen.reserve(records.size());
-    QList<Record> kept;
+    Records kept;
     kept.reserve(records.size());
     for (Record &record : records) {
         const QString id = idOf(record);
@@ -252,7 +253,7 @@ QJsonObject writeInventoryLotStoreJson(const InventoryLotStore &store)
     return QJsonObject{
         {QStringLiteral("schemaVersion"), store.schemaVersion},
         {QStringLiteral("itemStates"), JsonFields::arrayOf(store.itemStates, writeItemState)},
-        {QStringLiteral("lots"), JsonFields::arrayOf(store.lots, writeInventoryLotJson)},
+        {QStringLiteral("lots"), JsonFields::arrayOf(store.lots.toList(), writeInventoryLotJson)},
         {QStringLiteral("transactions"), JsonFields::arrayOf(store.transactions, writeLotTransactionJson)},
         {QStringLiteral("consumptions"), JsonFields::arrayOf(store.consumptions.all(), writeLotUsageJson)},
     };

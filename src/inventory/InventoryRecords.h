@@ -4,6 +4,7 @@
 #include "core/inventory/InventoryLotUsage.h"
 #include "inventory/InventoryLotUsageList.h"
 #include "inventory/LotIdIndex.h"
+#include "inventory/SharedChunkList.h"
 #include "platform/OperationStatus.h"
 
 #include <QDate>
@@ -239,8 +240,11 @@ struct InventoryLotStore
 {
     int schemaVersion = 1;
     QList<InventoryItemLotState> itemStates;
-    /** All lots, archived ones included, in insertion order. */
-    QList<InventoryLot> lots;
+    /**
+     * All lots, archived ones included, in insertion order; a copy of the store shares them,
+     * and a change of one lot copies only the few lots stored beside it (see the list's type).
+     */
+    SharedChunkList<InventoryLot> lots;
     /** Lot movements in the order they were made. */
     QList<InventoryLotTransaction> transactions;
     /** Lot usages by production records; read from the lot file when first asked for (see the list's type). */
@@ -251,7 +255,7 @@ struct InventoryLotStore
     /** The first item state of the ingredient, or null. */
     InventoryItemLotState *findItemState(int ingredientIndex);
     const InventoryItemLotState *findItemState(int ingredientIndex) const;
-    /** The lot with exactly this id, or null. */
+    /** The lot with exactly this id, or null; for change, so that lot alone becomes this store's own. */
     InventoryLot *findLot(const QString &lotId);
     const InventoryLot *findLot(const QString &lotId) const;
     /** True when a usage in `consumptions` carries exactly this key (looked up in their key set). */

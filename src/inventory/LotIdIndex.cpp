@@ -11,13 +11,13 @@ LotIdIndex &LotIdIndex::operator=(const LotIdIndex &other)
     return *this;
 }
 
-QHash<QString, qsizetype> LotIdIndex::positions(const void *data, qsizetype size,
+QHash<QString, qsizetype> LotIdIndex::positions(const void *layout, qsizetype size,
                                                 const std::function<const QString &(qsizetype)> &idAt) const
 {
     std::shared_ptr<const Made> made = std::atomic_load(&m_made);
-    if (!made || made->data != data || made->size != size) {
+    if (!made || made->layout != layout || made->size != size) {
         auto fresh = std::make_shared<Made>();
-        fresh->data = data;
+        fresh->layout = layout;
         fresh->size = size;
         fresh->positions.reserve(size);
         // The first lot of an id given twice, as a pass over the list finds it.

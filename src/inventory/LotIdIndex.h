@@ -13,8 +13,9 @@
  * thousands of lots, and a commit looks up the lots it draws on, each usage's lot
  * and each suggestion's, one at a time.
  *
- * The index is made for the list as it is when asked (its data and its length); a
- * list that moved or changed length gets a new one at its next look-up. A position
+ * The index is made for the list as it is when asked (its layout and its length): a
+ * change of a lot keeps it, a list regrouped or of another length gets a new one at
+ * its next look-up. A position
  * is only a hint: the caller checks the lot found there, and searches the list when
  * the hint is wrong or missing, so a stale index never gives a wrong lot.
  *
@@ -30,12 +31,13 @@ public:
 
     /**
      * The position of the first lot with exactly `lotId` in `lots` (a list of records
-     * with a `lotId`) as this index knows it; -1 when it knows none.
+     * with a `lotId` whose `layoutToken` names its positions) as this index knows it;
+     * -1 when it knows none.
      */
     template<typename Lots>
     qsizetype positionHint(const Lots &lots, const QString &lotId) const
     {
-        return positions(lots.constData(), lots.size(), [&lots](qsizetype i) -> const QString & {
+        return positions(lots.layoutToken(), lots.size(), [&lots](qsizetype i) -> const QString & {
                    return lots.at(i).lotId;
                }).value(lotId, -1);
     }
@@ -43,12 +45,12 @@ public:
 private:
     struct Made
     {
-        const void *data = nullptr;
+        const void *layout = nullptr;
         qsizetype size = 0;
         QHash<QString, qsizetype> positions;
     };
-    /** The positions of the list at `data` of `size` records, made anew unless this index was made of it. */
-    QHash<QString, qsizetype> positions(const void *data, qsizetype size,
+    /** The positions of the list of `layout` and `size` records, made anew unless this index was made of it. */
+    QHash<QString, qsizetype> positions(const void *layout, qsizetype size,
                                         const std::function<const QString &(qsizetype)> &idAt) const;
 
     mutable std::shared_ptr<const Made> m_made;

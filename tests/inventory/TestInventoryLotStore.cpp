@@ -20,6 +20,7 @@ private slots:
     void addLot();
     void lotFoundByIdAfterEachChange_data();
     void lotFoundByIdAfterEachChange();
+    void aLotChangedInACopyLeavesTheOtherLotsShared();
     void refreshStatus_data();
     void refreshStatus();
     void suggestionOrder_data();
@@ -173,6 +174,27 @@ void TestInventoryLotStore::lotFoundByIdAfterEachChange()
         QVERIFY2(read.findLot(id) == firstWithId(store, id), qPrintable(id));
         QVERIFY2(store.findLot(id) == firstWithId(store, id), qPrintable(id));
     }
+}
+
+void TestInventoryLotStore::aLotChangedInACopyLeavesTheOtherLotsShared()
+{
+    // A change of the stock works on a copy of the store: changing one lot of a thousand must
+    // not make the copy hold a thousand lots of its own.
+    InventoryLotStore store;
+    for (int i = 0; i < 1000; ++i)
+        store.lots.append(stockLot(QStringLiteral("ilot.%1").arg(i), i % 7, 10 + i));
+    InventoryLotStore copy = store;
+    InventoryLot *changed = copy.findLot(QStringLiteral("ilot.500"));
+    QVERIFY(changed);
+    changed->remainingQuantity = 1.0;
+    QCOMPARE(std::as_const(store).findLot(QStringLiteral("ilot.500"))->remainingQuantity, 510.0);
+    QCOMPARE(std::as_const(copy).findLot(QStringLiteral("ilot.500"))->remainingQuantity, 1.0);
+    int shared = 0;
+    for (qsizetype i = 0; i < store.lots.size(); ++i)
+        shared += &store.lots.at(i) == &copy.lots.at(i) ? 1 : 0;
+    QVERIFY(&store.lots.at(500) != &copy.lots.at(500));
+    // Only the lots stored beside the changed one are copied with it.
+    QVERIFY2(shared >= 700, qPrintable(QStringLiteral("%1 of 1000 lots still shared").arg(shared)));
 }
 
 void TestInventoryLotStore::refreshStatus_data()

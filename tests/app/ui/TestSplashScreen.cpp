@@ -232,7 +232,7 @@ bool holdsFamily(const QList<RecipeFamily> &families, const QString &name)
 bool holdsTheFile(const AppSession &session, const QString &file)
 {
     if (file == QLatin1String("inventory_lots.json")) {
-        const QList<InventoryLot> &lots = session.inventoryLotStore().lots;
+        const auto &lots = session.inventoryLotStore().lots;
         return std::any_of(lots.cbegin(), lots.cend(), [](const InventoryLot &lot) { return lot.lotId == "L"; });
     }
     if (file == QLatin1String("recipe_lab_autosave.json"))
