@@ -100,23 +100,26 @@ BatchCommitService::BatchCommitService(BatchInventory &inventory, ProductionStor
 
 QString BatchCommitService::uniqueBatchId(const QDateTime &nowUtc) const
 {
-    // A pass over the ids for each id tried, not a set of them all: a commit tries one id, two
-    // in the same second, and hashing the ids of ten years' 40,000 batches and runs took the
-    // window's thread 15 ms at every commit.
+    // The store's running maxima say at once that no batch or run holds an id past the
+    // largest; only an id at or below it (a clock set back) is looked for in the lists.
+    const ProductionIdMaxima maxima = m_store.productionIdMaxima();
     const QList<BatchRecord> &history = m_store.batchHistory();
     const QList<ProductionRecord> &runs = m_store.productionRecords();
-    const auto taken = [&](const QString &id) {
+    const auto taken = [&](qint64 seconds, const QString &id) {
         // A deleted batch's run stays in the log under its id: a new batch given that id
         // would make the log read as damaged at the next start.
-        return std::any_of(history.cbegin(), history.cend(), [&id](const BatchRecord &batch) { return batch.batchId == id; })
-               || std::any_of(runs.cbegin(), runs.cend(), [&id](const ProductionRecord &run) { return run.batchId == id; })
+        return (maxima.mayHoldBatchIdAt(seconds)
+                && (std::any_of(history.cbegin(), history.cend(),
+                                [&id](const BatchRecord &batch) { return batch.batchId == id; })
+                    || std::any_of(runs.cbegin(), runs.cend(),
+                                   [&id](const ProductionRecord &run) { return run.batchId == id; })))
                || m_inventory.hasActiveBatchCommit(id);
     };
     // Two commits in one second must not share an id: the second would be
     // taken for a repeat of the first and deduct nothing.
     qint64 seconds = nowUtc.toSecsSinceEpoch();
     QString id = QStringLiteral("B%1").arg(seconds);
-    while (taken(id))
+    while (taken(seconds, id))
         id = QStringLiteral("B%1").arg(++seconds);
     return id;
 }
@@ -394,7 +397,7 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
                                : m_inventory.costPerUnit(r.ingredientIndices.at(i)));
     }
 
-    const QString lotId = r.lotId.trimmed().isEmpty() ? BatchPlanning::nextLotId(m_store.batchHistory(), m_store.productionRecords(), r.today)
+    const QString lotId = r.lotId.trimmed().isEmpty() ? m_store.productionIdMaxima().nextLotId(r.today)
                                                        : r.lotId.trimmed();
     result.lotId = lotId;
     result.batch = buildBatchRecord(named, result.batchId, costPerUnit, lotId);

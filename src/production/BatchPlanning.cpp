@@ -12,6 +12,7 @@
 #include "core/DisplayNumber.h"
 #include "core/production/BatchRecipeSnapshot.h"
 #include "core/production/ProductionRecord.h"
+#include "production/ProductionIdMaxima.h"
 #include "production/ProductionOutcome.h"
 
 #include <QCoreApplication>
@@ -156,25 +157,7 @@ int dryingCodeForText(const QString &text)
 
 QString nextLotId(const QList<BatchRecord> &history, const QList<ProductionRecord> &log, const QDate &today)
 {
-    const QString prefix = today.toString(QStringLiteral("yyMMdd"));
-    qint64 largest = 0;
-    const auto count = [&prefix, &largest](const QString &lotId) {
-        if (!lotId.startsWith(prefix))
-            return;
-        const QStringList parts = lotId.split(QLatin1Char('-'), Qt::KeepEmptyParts);
-        if (parts.size() != 2)
-            return;
-        bool ok = false;
-        const qint64 counter = parts.at(1).toLongLong(&ok, 10);
-        if (ok && counter > largest)
-            largest = counter;
-    };
-    for (const BatchRecord &batch : history)
-        count(batch.lotId);
-    // A deleted batch leaves the history but not the log: its lot was issued all the same.
-    for (const ProductionRecord &record : log)
-        count(record.lotId);
-    return QStringLiteral("%1-%2").arg(prefix).arg(largest + 1, 3, 10, QLatin1Char('0'));
+    return ProductionIdMaxima::of(history, log).nextLotId(today);
 }
 
 Recipe recipeFromBatchSnapshot(const RecipeVersionSnapshot &snapshot)

@@ -88,7 +88,8 @@ int dryingIndexForText(const QString &text);
  * "yyMMdd-NNN" with one more than the largest counter of that day (ids of
  * exactly two parts with a decimal second part), at least three digits. The
  * log keeps the runs of deleted batches, so a lot once issued is never issued
- * again.
+ * again. A pass over both lists: their owner keeps the same answer running
+ * (`ProductionStore::productionIdMaxima`).
  */
 QString nextLotId(const QList<BatchRecord> &history, const QList<ProductionRecord> &log, const QDate &today);
 

@@ -3,6 +3,7 @@
 #include "core/RecipeLine.h"
 #include "core/production/BatchRecord.h"
 #include "core/production/ProductionRecord.h"
+#include "production/ProductionIdMaxima.h"
 
 #include <QDateTime>
 #include <QList>
@@ -40,6 +41,15 @@ public:
 
     virtual const QList<BatchRecord> &batchHistory() const = 0;
     virtual const QList<ProductionRecord> &productionRecords() const = 0;
+    /**
+     * The largest lot counters and batch id over both lists, which a new batch's lot
+     * and id are made above. By default a pass over them; an owner that keeps them
+     * running with its lists answers without one.
+     */
+    virtual ProductionIdMaxima productionIdMaxima() const
+    {
+        return ProductionIdMaxima::of(batchHistory(), productionRecords());
+    }
     /**
      * Replaces what is given (a null pointer leaves that store alone), writes
      * the changed files and the inventory files now and waits for them.

@@ -475,6 +475,8 @@ public:
     /** A damaged "batches.json" could be neither restored nor set aside: never write it. */
     bool batchHistoryWritesBlocked() const;
     const QList<ProductionRecord> &productionRecords() const override;
+    /** Kept with the two lists: made with their reading, noted at each commit's append, made again at a replacement. */
+    ProductionIdMaxima productionIdMaxima() const override;
     /**
      * Replaces the batch history and/or the production log, writes them (and
      * any pending inventory and lot saves) now and waits; returns the names of
@@ -654,6 +656,8 @@ private:
     static void readProductionStores(ProductionStoresRead &read, bool onDemand);
     /** Makes `read` the two stores (GUI thread); notices are raised after the caller returned. */
     void adoptProductionStores(ProductionStoresRead read) const;
+    /** The lists a commit took are back (`storeBatchCommit`): the maxima note what it appended. */
+    void notePutBack();
     void seedShowcaseStock();
     /**
      * Makes `catalog` the effective catalog, moving every inventory item and
@@ -690,6 +694,10 @@ private:
     mutable QList<BatchRecord> m_batchHistory;
     mutable bool m_batchHistoryWritesBlocked = false;
     mutable QList<ProductionRecord> m_productionRecords;
+    mutable ProductionIdMaxima m_productionIdMaxima;
+    /** The lengths of the lists a commit took (`takeProductionStores`), whose appends it notes; -1 otherwise. */
+    qsizetype m_takenHistorySize = -1;
+    qsizetype m_takenRecordsSize = -1;
     QList<InventoryIngredientRow> m_inventoryRows;
     std::unique_ptr<RecipeCharacterCache> m_characterCache;
 

@@ -22,6 +22,7 @@ struct AppSession::ProductionStoresRead
     QString logPath;
     QList<BatchRecord> history;
     QList<ProductionRecord> records;
+    ProductionIdMaxima idMaxima;
     DataFileRecoveryResult historyResult;
     DataFileRecoveryResult logResult;
 };
@@ -32,6 +33,8 @@ void AppSession::readProductionStores(ProductionStoresRead &read, bool onDemand)
     elapsed.start();
     read.historyResult = loadBatchHistoryWithRecovery(read.historyPath, read.history);
     read.logResult = loadProductionLogFile(read.logPath, read.records);
+    // Made here, off the window's thread when the read is: the commits only note their appends.
+    read.idMaxima = ProductionIdMaxima::of(read.history, read.records);
     qCInfo(lcStorage).noquote().nospace() << "[PRODUCTION_STORES_READ] batches=" << read.history.size()
                                           << " records=" << read.records.size() << " ms=" << elapsed.elapsed()
                                           << " onDemand=" << (onDemand ? 1 : 0);
@@ -91,6 +94,7 @@ void AppSession::adoptProductionStores(ProductionStoresRead read) const
     m_batchHistory = std::move(read.history);
     m_batchHistoryWritesBlocked = read.historyResult.writesBlocked();
     m_productionRecords = std::move(read.records);
+    m_productionIdMaxima = std::move(read.idMaxima);
     m_persistence->noteProductionLogRead(read.logResult);
     m_persistence->noteBatchHistoryRead(read.historyResult);
     // The reader that asked may be in the middle of anything: a notice opens a
@@ -132,6 +136,12 @@ const QList<ProductionRecord> &AppSession::productionRecords() const
     return m_productionRecords;
 }
 
+ProductionIdMaxima AppSession::productionIdMaxima() const
+{
+    ensureProductionStoresLoaded();
+    return m_productionIdMaxima;
+}
+
 void AppSession::setBatchHistory(const QList<BatchRecord> &history)
 {
     // A read still to come would put the file's history back over this one.
@@ -139,6 +149,7 @@ void AppSession::setBatchHistory(const QList<BatchRecord> &history)
     if (m_loaded)
         m_unwritten.insert(ClosingStore::BatchHistory);
     m_batchHistory = history;
+    m_productionIdMaxima = ProductionIdMaxima::of(m_batchHistory, m_productionRecords);
     emit batchHistoryChanged();
 }
 
@@ -146,6 +157,7 @@ void AppSession::setProductionRecords(const QList<ProductionRecord> &records)
 {
     ensureProductionStoresLoaded();
     m_productionRecords = records;
+    m_productionIdMaxima = ProductionIdMaxima::of(m_batchHistory, m_productionRecords);
     emit productionLogChanged();
 }
 

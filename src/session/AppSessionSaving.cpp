@@ -198,10 +198,12 @@ QStringList AppSession::storeProductionChanges(const QList<BatchRecord> *history
         }
         emit batchHistoryChanged();
     }
-    if (records) {
+    if (records)
         m_productionRecords = *records;
+    if (history || records)
+        m_productionIdMaxima = ProductionIdMaxima::of(m_batchHistory, m_productionRecords);
+    if (records)
         emit productionLogChanged();
-    }
     m_persistence->flushPending();
     disconnect(watch);
     return failed;
@@ -236,6 +238,8 @@ std::pair<QList<BatchRecord>, QList<ProductionRecord>> AppSession::takeProductio
     // The views of the lists let their copies go first: a share left anywhere would make the
     // commit's append copy the records all the same.
     emit productionStoresAboutToChange();
+    m_takenHistorySize = m_batchHistory.size();
+    m_takenRecordsSize = m_productionRecords.size();
     // Moved out, not copied: the commit's append would otherwise copy years of records while
     // these lists still shared them. `storeBatchCommit` puts them back at once, with no other
     // signal or write in between.
@@ -249,6 +253,7 @@ QStringList AppSession::storeBatchCommit(const QString &batchId, const QList<Bat
     ensureProductionStoresLoaded();
     m_batchHistory = history;
     m_productionRecords = records;
+    notePutBack();
     m_unwritten.insert(ClosingStore::BatchHistory);
     const bool locked = lock && lockProducedVersion(*lock);
     // Told while the writes are held: the listeners' own saves wait for the one write below.
@@ -259,6 +264,24 @@ QStringList AppSession::storeBatchCommit(const QString &batchId, const QList<Bat
     if (locked)
         emit producedVersionLocked(lock->familyIndex);
     return failed;
+}
+
+void AppSession::notePutBack()
+{
+    // The lists taken for the commit come back with its batch and run appended: only those are
+    // noted. Lists that are not the ones taken grown (or none were taken) are passed over whole.
+    const bool appended = m_takenHistorySize >= 0 && m_takenRecordsSize >= 0
+                          && m_batchHistory.size() >= m_takenHistorySize
+                          && m_productionRecords.size() >= m_takenRecordsSize;
+    if (appended) {
+        for (qsizetype i = m_takenHistorySize; i < m_batchHistory.size(); ++i)
+            m_productionIdMaxima.note(m_batchHistory.at(i));
+        for (qsizetype i = m_takenRecordsSize; i < m_productionRecords.size(); ++i)
+            m_productionIdMaxima.note(m_productionRecords.at(i));
+    } else {
+        m_productionIdMaxima = ProductionIdMaxima::of(m_batchHistory, m_productionRecords);
+    }
+    m_takenHistorySize = m_takenRecordsSize = -1;
 }
 
 bool AppSession::lockProducedVersion(const ProducedVersionLock &lock)
@@ -296,6 +319,9 @@ QStringList AppSession::storeBatchDelete(const QString &batchId, const QList<Bat
     ensureProductionStoresLoaded();
     m_batchHistory = history;
     m_productionRecords = records;
+    // A batch removed: the maxima of what stays, as a pass finds them.
+    m_takenHistorySize = m_takenRecordsSize = -1;
+    m_productionIdMaxima = ProductionIdMaxima::of(m_batchHistory, m_productionRecords);
     m_unwritten.insert(ClosingStore::BatchHistory);
     emit batchHistoryChanged();
     emit productionLogChanged();

@@ -511,7 +511,7 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
 
 QString BatchesWorkbench::nextLotId() const
 {
-    return BatchPlanning::nextLotId(history(), m_session->productionRecords(), QDate::currentDate());
+    return m_session->productionIdMaxima().nextLotId(QDate::currentDate());
 }
 
 OperationStatus BatchesWorkbench::exportHistoryCsv(const QString &path) const

@@ -64,6 +64,7 @@ private slots:
     void committedBatchNamesLinesAsThePlanDid();
     void aWeighingSavedInTheLogReachesTheHistory();
     void theNextCommitKeepsTheWeighingAndTakesTheListsUnshared();
+    void theNextLotAndBatchIdFollowEveryChangeOfTheLists();
     void theSheetOfABatchNamesItsMasses_data();
     void theSheetOfABatchNamesItsMasses();
     void aBatchLocksWhatNoLockKeeps_data();
@@ -628,6 +629,68 @@ void TestBatchesWorkbench::theNextCommitKeepsTheWeighingAndTakesTheListsUnshared
     QCOMPARE(table.cell(0, finished), QStringLiteral("1.12 (estimated)"));
     QCOMPARE(table.cell(1, finished), QStringLiteral("0.95 (weighed)"));
     QCOMPARE(log.table().rowCount(), 2);
+}
+
+void TestBatchesWorkbench::theNextLotAndBatchIdFollowEveryChangeOfTheLists()
+{
+    // The session keeps the largest lot and batch ids as its lists change; each answer must be
+    // the one a pass over the lists as they are now gives.
+    BatchesWorkbench workbench(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
+    stockAndVersion(5000, 100);
+    const QDate today = QDate::currentDate();
+    const QString day = today.toString(QStringLiteral("yyMMdd"));
+    const auto lot = [&day](int counter) { return QStringLiteral("%1-%2").arg(day).arg(counter, 3, 10, QLatin1Char('0')); };
+    const auto agreesWithAPass = [&] {
+        return workbench.nextLotId()
+               == BatchPlanning::nextLotId(m_session->batchHistory(), m_session->productionRecords(), today);
+    };
+    BatchCommitRequest form = validForm();
+    form.amounts = {100.0};
+    // A lot typed by hand ahead of the day's counter: the next one counts on from it.
+    form.lotId = lot(41);
+    QCOMPARE(workbench.commitBatch(form, {}).outcome, BatchCommitOutcome::Committed);
+    QCOMPARE(workbench.nextLotId(), lot(42));
+    // A lot left to the commit is the next one, and the one after counts on from it.
+    form.lotId.clear();
+    const BatchCommitResult second = workbench.commitBatch(form, {});
+    QCOMPARE(second.outcome, BatchCommitOutcome::Committed);
+    QCOMPARE(second.lotId, lot(42));
+    QCOMPARE(workbench.nextLotId(), lot(43));
+    QVERIFY(agreesWithAPass());
+
+    // The log replaced: a run edited to another lot counts, and one taken out no longer does.
+    QList<ProductionRecord> records = m_session->productionRecords();
+    QCOMPARE(records.size(), 2);
+    records.last().lotId = lot(77);
+    m_session->setProductionRecords(records);
+    QCOMPARE(workbench.nextLotId(), lot(78));
+    m_session->setProductionRecords({records.first()});
+    QCOMPARE(workbench.nextLotId(), lot(43));
+    QVERIFY(agreesWithAPass());
+
+    // Runs in the log (as a deleted batch leaves them) under the ids the next commits would take
+    // by the clock: a new batch takes none of them.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QStringList planted;
+    records = m_session->productionRecords();
+    for (qint64 s = now; s <= now + 5; ++s) {
+        ProductionRecord run = records.first();
+        run.batchId = QStringLiteral("B%1").arg(s);
+        run.lotId = lot(90);
+        planted << run.batchId;
+        records.append(run);
+    }
+    m_session->setProductionRecords(records);
+    const BatchCommitResult third = workbench.commitBatch(form, {});
+    QCOMPARE(third.outcome, BatchCommitOutcome::Committed);
+    QVERIFY2(!planted.contains(third.batchId), qPrintable(third.batchId));
+    QCOMPARE(third.lotId, lot(91));
+    QCOMPARE(workbench.nextLotId(), lot(92));
+
+    // A batch deleted: its run stays in the log, so its lot is still not issued again.
+    QVERIFY(workbench.deleteBatch(third.batchId).ok);
+    QCOMPARE(workbench.nextLotId(), lot(92));
+    QVERIFY(agreesWithAPass());
 }
 
 void TestBatchesWorkbench::aBatchLocksWhatNoLockKeeps_data()
