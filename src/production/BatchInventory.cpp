@@ -18,6 +18,16 @@ QString newUsageId()
 
 } // namespace
 
+QList<BatchInventory::LotIdentity> BatchInventory::lotIdentities(const QStringList &lotIds) const
+{
+    QList<LotIdentity> picked;
+    for (const LotIdentity &lot : lotIdentities()) {
+        if (lotIds.contains(lot.lotId))
+            picked.append(lot);
+    }
+    return picked;
+}
+
 namespace BatchLotSelection {
 
 QString lotText(const BatchInventory::LotIdentity &lot)
@@ -66,14 +76,21 @@ QList<InventoryLotUsage> suggestedUsages(const BatchInventory &inventory, const 
 QList<Row> suggest(const BatchInventory &inventory, const QList<int> &ingredientIndices, const QList<double> &amounts,
                    const QStringList &names, LotRotation rotation, const QDate &today)
 {
+    const QList<InventoryLotUsage> usages = suggestedUsages(inventory, ingredientIndices, amounts, rotation, today);
+    // Named once the usages are known: only the lots proposed, not every lot of the store.
+    QStringList lotIds;
+    for (const InventoryLotUsage &usage : usages) {
+        if (!lotIds.contains(usage.inventoryLotId))
+            lotIds << usage.inventoryLotId;
+    }
     QHash<QString, QString> lotTexts;
     QHash<QString, QDate> expiries;
-    for (const BatchInventory::LotIdentity &lot : inventory.lotIdentities()) {
+    for (const BatchInventory::LotIdentity &lot : inventory.lotIdentities(lotIds)) {
         lotTexts.insert(lot.lotId, lotText(lot));
         expiries.insert(lot.lotId, lot.expiryDate);
     }
     QList<Row> rows;
-    for (const InventoryLotUsage &usage : suggestedUsages(inventory, ingredientIndices, amounts, rotation, today)) {
+    for (const InventoryLotUsage &usage : usages) {
         const int first = firstPosition(ingredientIndices, usage.canonicalIngredientIndex);
         Row row;
         row.ingredientIndex = usage.canonicalIngredientIndex;

@@ -120,6 +120,11 @@ public:
         QDate expiryDate;
     };
     virtual QList<LotIdentity> lotIdentities() const = 0;
+    /**
+     * The identities of the lots with these ids; an id no lot has is left out. By default picked from `lotIdentities`; a store that finds a lot by its id
+     * answers without making the identity of every lot.
+     */
+    virtual QList<LotIdentity> lotIdentities(const QStringList &lotIds) const;
 };
 
 /** The lot rows a selection dialog proposes, and the check of a final choice. */

@@ -68,18 +68,29 @@ double SessionBatchInventory::costPerUnit(int ingredientIndex) const
 BatchInventoryResult SessionBatchInventory::plannedConsumption(const QList<int> &ingredientIndices,
                                                                const QList<double> &amounts) const
 {
+    const QList<InventoryItem> &items = m_session.inventoryItems();
+    const InventoryLotStore &lots = m_session.inventoryLotStore();
+    const QDate today = QDate::currentDate();
+    // The draw reads the items, the lot states and the lots (`plannedBatchDraw`); the same
+    // lines over lists still shared with the ones it read give what it gave.
+    if (const std::optional<PlannedDraw> &last = m_lastPlannedDraw;
+        last && last->ingredientIndices == ingredientIndices && last->amounts == amounts && last->day == today
+        && last->items.isSharedWith(items) && last->itemStates.isSharedWith(lots.itemStates)
+        && last->lots.isSharedWith(lots.lots))
+        return last->result;
     const InventoryTransactionContext stock = m_session.captureTransactionContext();
     // The lots the lot choice offers first, as the commit then takes them: the commit's FEFO of
     // its own read a lot kept in another unit than its item as a refusal, and the plan priced
     // such a line at the item's cost while the commit charged the lot's.
     const PlannedBatchDraw draw =
         plannedBatchDraw(stock, ingredientIndices, amounts,
-                         BatchLotSelection::suggestedUsages(*this, ingredientIndices, amounts, LotRotation::Fefo,
-                                                            QDate::currentDate()));
+                         BatchLotSelection::suggestedUsages(*this, ingredientIndices, amounts, LotRotation::Fefo, today));
     BatchInventoryResult result;
     result.ok = true;
     result.lineCosts = draw.lineCosts;
     result.lineLots = lotTexts(stock.lotStore, draw.lineLotIds);
+    m_lastPlannedDraw = PlannedDraw{stock.items, stock.lotStore.itemStates, stock.lotStore.lots, ingredientIndices,
+                                    amounts, today, result};
     return result;
 }
 
@@ -192,12 +203,32 @@ BatchInventoryResult SessionBatchInventory::applyObservationUsages(const QString
         InventoryTransactionService::makeObservationDeltaRequest(batchId, recordId, oldUsages, newUsages, unchanged)));
 }
 
+namespace {
+
+BatchInventory::LotIdentity identityOf(const InventoryLot &lot)
+{
+    return {lot.lotId, lot.canonicalIngredientIndex, lot.canonicalIngredientId, lot.frozenIngredientName,
+            lot.supplierLotNumber, lot.internalLotNumber, lot.unit, lot.receivedDate,
+            lot.hasExpiryDate ? lot.expiryDate : QDate()};
+}
+
+} // namespace
+
 QList<BatchInventory::LotIdentity> SessionBatchInventory::lotIdentities() const
 {
     QList<LotIdentity> identities;
     for (const InventoryLot &lot : m_session.inventoryLotStore().lots)
-        identities.append({lot.lotId, lot.canonicalIngredientIndex, lot.canonicalIngredientId, lot.frozenIngredientName,
-                           lot.supplierLotNumber, lot.internalLotNumber, lot.unit, lot.receivedDate,
-                           lot.hasExpiryDate ? lot.expiryDate : QDate()});
+        identities.append(identityOf(lot));
+    return identities;
+}
+
+QList<BatchInventory::LotIdentity> SessionBatchInventory::lotIdentities(const QStringList &lotIds) const
+{
+    const InventoryLotStore &store = m_session.inventoryLotStore();
+    QList<LotIdentity> identities;
+    for (const QString &id : lotIds) {
+        if (const InventoryLot *lot = store.findLot(id))
+            identities.append(identityOf(*lot));
+    }
     return identities;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "inventory/InventoryRecords.h"
 #include "production/BatchInventory.h"
+
+#include <optional>
 
 class AppSession;
 
@@ -36,7 +39,28 @@ public:
                                                 const QList<InventoryLotUsage> &newUsages,
                                                 const QString &nonce) override;
     QList<LotIdentity> lotIdentities() const override;
+    /** Each lot found by its id (`InventoryLotStore::findLot`), not a pass over all. */
+    QList<LotIdentity> lotIdentities(const QStringList &lotIds) const override;
 
 private:
     AppSession &m_session;
+    /**
+     * The last planned draw and what it was drawn from: the lists of the stock it read
+     * (shared, never copied) and the lines. A commit plans the same lines over the same
+     * stock several times before it draws (the plan shown, the refusal's check, the
+     * confirmed form): each is answered from here while the session's lists are still
+     * the ones kept, which a change of the stock makes them no longer be.
+     */
+    struct PlannedDraw
+    {
+        QList<InventoryItem> items;
+        QList<InventoryItemLotState> itemStates;
+        SharedChunkList<InventoryLot> lots;
+        QList<int> ingredientIndices;
+        QList<double> amounts;
+        /** The lots' expiry is read on the day of the draw. */
+        QDate day;
+        BatchInventoryResult result;
+    };
+    mutable std::optional<PlannedDraw> m_lastPlannedDraw;
 };

@@ -30,6 +30,7 @@ private slots:
     void cleanup();
     void commitWritesLedgerRecordsAndFiles();
     void commitDoesNotWaitForItsWrite();
+    void aPlannedDrawFollowsEveryChangeOfTheStock();
     void unreadableHistoryRefusesTheCommit();
     void storeOverItsReadLimitRefusesTheCommitInTheStartsWords_data();
     void storeOverItsReadLimitRefusesTheCommitInTheStartsWords();
@@ -129,6 +130,57 @@ void TestSessionBatchCommit::commitWritesLedgerRecordsAndFiles()
     QCOMPARE(shortage.outcome, BatchCommitOutcome::InsufficientStock);
     QVERIFY(shortage.stockMessage.contains(QStringLiteral("900.00 g but only 500.00 g")));
     QCOMPARE(m_session->batchHistory().size(), 1);
+}
+
+void TestSessionBatchCommit::aPlannedDrawFollowsEveryChangeOfTheStock()
+{
+    // The plan of the same lines is asked several times before a commit and answered from the
+    // last one while the stock is the same: every change of the stock must give a new draw.
+    SessionBatchInventory inventory(*m_session);
+    const int fishmeal = indexOf(*m_session, QStringLiteral("fishmeal"));
+    const QList<int> lines{fishmeal};
+    const QList<double> amounts{100.0};
+    const auto cost = [&] { return inventory.plannedConsumption(lines, amounts).lineCosts.value(0, -1.0); };
+    // 100 g at 0.004 a gram.
+    QCOMPARE(cost(), 0.4);
+    QCOMPARE(cost(), 0.4);
+
+    // The item repriced: 100 g at 0.006.
+    QList<InventoryItem> items = m_session->inventoryItems();
+    items.first().costPerUnit = 0.006;
+    m_session->setInventoryItems(items);
+    QCOMPARE(cost(), 0.6);
+
+    // A lot received at 0.01 a gram is what the batch draws on first: 100 g of it.
+    InventoryLot received;
+    received.lotId = QStringLiteral("ilot.fm-1");
+    received.internalLotNumber = QStringLiteral("FM-1");
+    received.canonicalIngredientIndex = fishmeal;
+    received.canonicalIngredientId = QStringLiteral("fishmeal");
+    received.inventoryItemId = inventoryItemIdFor(fishmeal);
+    received.unit = QStringLiteral("g");
+    received.initialQuantity = received.remainingQuantity = 1000.0;
+    received.unitCost = 0.01;
+    received.hasUnitCost = true;
+    received.receivedDate = QDate(2025, 12, 1);
+    QVERIFY(m_session->applyInventoryTransaction(
+                             InventoryTransactionService::makeCreateLotRequest(received, fishmeal, 0.0, QStringLiteral("user")))
+                .committed());
+    const BatchInventoryResult fromTheLot = inventory.plannedConsumption(lines, amounts);
+    QCOMPARE(fromTheLot.lineCosts.value(0), 1.0);
+    QCOMPARE(fromTheLot.lineLots.value(0), QStringList{QStringLiteral("FM-1")});
+
+    // A second lot, first in the draw's order (neither has an expiry date, so by id): 100 g at 0.02.
+    InventoryLot earlier = received;
+    earlier.lotId = QStringLiteral("ilot.fm-0");
+    earlier.internalLotNumber = QStringLiteral("FM-0");
+    earlier.unitCost = 0.02;
+    QVERIFY(m_session->applyInventoryTransaction(
+                             InventoryTransactionService::makeCreateLotRequest(earlier, fishmeal, 0.0, QStringLiteral("user")))
+                .committed());
+    const BatchInventoryResult fromTheEarlierLot = inventory.plannedConsumption(lines, amounts);
+    QCOMPARE(fromTheEarlierLot.lineCosts.value(0), 2.0);
+    QCOMPARE(fromTheEarlierLot.lineLots.value(0), QStringList{QStringLiteral("FM-0")});
 }
 
 void TestSessionBatchCommit::commitDoesNotWaitForItsWrite()
