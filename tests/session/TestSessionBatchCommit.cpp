@@ -31,6 +31,7 @@ private slots:
     void commitWritesLedgerRecordsAndFiles();
     void commitDoesNotWaitForItsWrite();
     void aPlannedDrawFollowsEveryChangeOfTheStock();
+    void theLotChoiceNamesTheLotsItProposes();
     void unreadableHistoryRefusesTheCommit();
     void storeOverItsReadLimitRefusesTheCommitInTheStartsWords_data();
     void storeOverItsReadLimitRefusesTheCommitInTheStartsWords();
@@ -181,6 +182,42 @@ void TestSessionBatchCommit::aPlannedDrawFollowsEveryChangeOfTheStock()
     const BatchInventoryResult fromTheEarlierLot = inventory.plannedConsumption(lines, amounts);
     QCOMPARE(fromTheEarlierLot.lineCosts.value(0), 2.0);
     QCOMPARE(fromTheEarlierLot.lineLots.value(0), QStringList{QStringLiteral("FM-0")});
+}
+
+void TestSessionBatchCommit::theLotChoiceNamesTheLotsItProposes()
+{
+    // The proposal names each lot as the lot manager does, read from the session's lots by id.
+    SessionBatchInventory inventory(*m_session);
+    const int fishmeal = indexOf(*m_session, QStringLiteral("fishmeal"));
+    const auto receive = [&](const QString &id, const QString &number, const QDate &expiry) {
+        InventoryLot lot;
+        lot.lotId = id;
+        lot.internalLotNumber = number;
+        lot.canonicalIngredientIndex = fishmeal;
+        lot.canonicalIngredientId = QStringLiteral("fishmeal");
+        lot.inventoryItemId = inventoryItemIdFor(fishmeal);
+        lot.unit = QStringLiteral("g");
+        lot.initialQuantity = lot.remainingQuantity = 1000.0;
+        lot.receivedDate = QDate(2025, 12, 1);
+        lot.hasExpiryDate = expiry.isValid();
+        lot.expiryDate = expiry;
+        return m_session
+            ->applyInventoryTransaction(
+                InventoryTransactionService::makeCreateLotRequest(lot, fishmeal, 0.0, QStringLiteral("user")))
+            .committed();
+    };
+    QVERIFY(receive(QStringLiteral("ilot.b"), QStringLiteral("FM-B"), QDate(2027, 6, 1)));
+    QVERIFY(receive(QStringLiteral("ilot.a"), QStringLiteral("FM-A"), QDate()));
+    // 1,500 g: the lot expiring first whole, then 500 g of the one without a date.
+    const QList<BatchLotSelection::Row> rows = BatchLotSelection::suggest(
+        inventory, {fishmeal}, {1500.0}, {QStringLiteral("Fish meal")}, LotRotation::Fefo, QDate(2026, 1, 10));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0).lotText, QStringLiteral("FM-B"));
+    QCOMPARE(rows.at(0).expiryDate, QDate(2027, 6, 1));
+    QCOMPARE(rows.at(0).usage.quantityUsed, 1000.0);
+    QCOMPARE(rows.at(1).lotText, QStringLiteral("FM-A"));
+    QVERIFY(!rows.at(1).expiryDate.isValid());
+    QCOMPARE(rows.at(1).usage.quantityUsed, 500.0);
 }
 
 void TestSessionBatchCommit::commitDoesNotWaitForItsWrite()
