@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 /**
@@ -38,94 +39,59 @@ class SharedChunkList
 public:
     using value_type = T;
 
-    class const_iterator
+    /**
+     * A walk over the values by position. The walk for change (`Const` false) reaches each
+     * value through the non-const `operator[]`: each value reached makes its chunk this
+     * list's own.
+     */
+    template<bool Const>
+    class Walk
     {
+        using List = std::conditional_t<Const, const SharedChunkList, SharedChunkList>;
+
     public:
         using iterator_category = std::bidirectional_iterator_tag;
         using value_type = T;
         using difference_type = std::ptrdiff_t;
-        using pointer = const T *;
-        using reference = const T &;
+        using pointer = std::conditional_t<Const, const T *, T *>;
+        using reference = std::conditional_t<Const, const T &, T &>;
 
-        const_iterator() = default;
-        reference operator*() const { return m_list->at(m_at); }
-        pointer operator->() const { return &m_list->at(m_at); }
-        const_iterator &operator++()
-        {
-            ++m_at;
-            return *this;
-        }
-        const_iterator operator++(int)
-        {
-            const_iterator before = *this;
-            ++m_at;
-            return before;
-        }
-        const_iterator &operator--()
-        {
-            --m_at;
-            return *this;
-        }
-        const_iterator operator--(int)
-        {
-            const_iterator before = *this;
-            --m_at;
-            return before;
-        }
-        bool operator==(const const_iterator &other) const { return m_at == other.m_at; }
-        bool operator!=(const const_iterator &other) const { return m_at != other.m_at; }
-
-    private:
-        friend class SharedChunkList;
-        const_iterator(const SharedChunkList *list, qsizetype at) : m_list(list), m_at(at) {}
-        const SharedChunkList *m_list = nullptr;
-        qsizetype m_at = 0;
-    };
-
-    /** Walks the values for change: each value reached makes its chunk this list's own. */
-    class iterator
-    {
-    public:
-        using iterator_category = std::bidirectional_iterator_tag;
-        using value_type = T;
-        using difference_type = std::ptrdiff_t;
-        using pointer = T *;
-        using reference = T &;
-
-        iterator() = default;
+        Walk() = default;
         reference operator*() const { return (*m_list)[m_at]; }
         pointer operator->() const { return &(*m_list)[m_at]; }
-        iterator &operator++()
+        Walk &operator++()
         {
             ++m_at;
             return *this;
         }
-        iterator operator++(int)
+        Walk operator++(int)
         {
-            iterator before = *this;
+            Walk before = *this;
             ++m_at;
             return before;
         }
-        iterator &operator--()
+        Walk &operator--()
         {
             --m_at;
             return *this;
         }
-        iterator operator--(int)
+        Walk operator--(int)
         {
-            iterator before = *this;
+            Walk before = *this;
             --m_at;
             return before;
         }
-        bool operator==(const iterator &other) const { return m_at == other.m_at; }
-        bool operator!=(const iterator &other) const { return m_at != other.m_at; }
+        bool operator==(const Walk &other) const { return m_at == other.m_at; }
+        bool operator!=(const Walk &other) const { return m_at != other.m_at; }
 
     private:
         friend class SharedChunkList;
-        iterator(SharedChunkList *list, qsizetype at) : m_list(list), m_at(at) {}
-        SharedChunkList *m_list = nullptr;
+        Walk(List *list, qsizetype at) : m_list(list), m_at(at) {}
+        List *m_list = nullptr;
         qsizetype m_at = 0;
     };
+    using const_iterator = Walk<true>;
+    using iterator = Walk<false>;
 
     SharedChunkList() = default;
     SharedChunkList(const QList<T> &values) { appendAll(values); }

@@ -47,6 +47,10 @@ private slots:
 private:
     BatchCommitRequest request(double fishMealGrams) const;
     double quantityOf(const QString &id) const;
+    /** A lot of 1,000 g of fish meal received on 1 December 2025, known by `number`. */
+    InventoryLot fishmealLot(const QString &lotId, const QString &number) const;
+    /** `lot` received into the session's stock as a new lot; true when it was. */
+    bool receive(const InventoryLot &lot);
 
     QTemporaryDir m_install;
     std::unique_ptr<QTemporaryDir> m_root;
@@ -98,6 +102,29 @@ double TestSessionBatchCommit::quantityOf(const QString &id) const
             return item.quantity;
     }
     return -1.0;
+}
+
+InventoryLot TestSessionBatchCommit::fishmealLot(const QString &lotId, const QString &number) const
+{
+    const int fishmeal = indexOf(*m_session, QStringLiteral("fishmeal"));
+    InventoryLot lot;
+    lot.lotId = lotId;
+    lot.internalLotNumber = number;
+    lot.canonicalIngredientIndex = fishmeal;
+    lot.canonicalIngredientId = QStringLiteral("fishmeal");
+    lot.inventoryItemId = inventoryItemIdFor(fishmeal);
+    lot.unit = QStringLiteral("g");
+    lot.initialQuantity = lot.remainingQuantity = 1000.0;
+    lot.receivedDate = QDate(2025, 12, 1);
+    return lot;
+}
+
+bool TestSessionBatchCommit::receive(const InventoryLot &lot)
+{
+    return m_session
+        ->applyInventoryTransaction(InventoryTransactionService::makeCreateLotRequest(
+            lot, lot.canonicalIngredientIndex, 0.0, QStringLiteral("user")))
+        .committed();
 }
 
 void TestSessionBatchCommit::commitWritesLedgerRecordsAndFiles()
@@ -153,20 +180,10 @@ void TestSessionBatchCommit::aPlannedDrawFollowsEveryChangeOfTheStock()
     QCOMPARE(cost(), 0.6);
 
     // A lot received at 0.01 a gram is what the batch draws on first: 100 g of it.
-    InventoryLot received;
-    received.lotId = QStringLiteral("ilot.fm-1");
-    received.internalLotNumber = QStringLiteral("FM-1");
-    received.canonicalIngredientIndex = fishmeal;
-    received.canonicalIngredientId = QStringLiteral("fishmeal");
-    received.inventoryItemId = inventoryItemIdFor(fishmeal);
-    received.unit = QStringLiteral("g");
-    received.initialQuantity = received.remainingQuantity = 1000.0;
+    InventoryLot received = fishmealLot(QStringLiteral("ilot.fm-1"), QStringLiteral("FM-1"));
     received.unitCost = 0.01;
     received.hasUnitCost = true;
-    received.receivedDate = QDate(2025, 12, 1);
-    QVERIFY(m_session->applyInventoryTransaction(
-                             InventoryTransactionService::makeCreateLotRequest(received, fishmeal, 0.0, QStringLiteral("user")))
-                .committed());
+    QVERIFY(receive(received));
     const BatchInventoryResult fromTheLot = inventory.plannedConsumption(lines, amounts);
     QCOMPARE(fromTheLot.lineCosts.value(0), 1.0);
     QCOMPARE(fromTheLot.lineLots.value(0), QStringList{QStringLiteral("FM-1")});
@@ -176,9 +193,7 @@ void TestSessionBatchCommit::aPlannedDrawFollowsEveryChangeOfTheStock()
     earlier.lotId = QStringLiteral("ilot.fm-0");
     earlier.internalLotNumber = QStringLiteral("FM-0");
     earlier.unitCost = 0.02;
-    QVERIFY(m_session->applyInventoryTransaction(
-                             InventoryTransactionService::makeCreateLotRequest(earlier, fishmeal, 0.0, QStringLiteral("user")))
-                .committed());
+    QVERIFY(receive(earlier));
     const BatchInventoryResult fromTheEarlierLot = inventory.plannedConsumption(lines, amounts);
     QCOMPARE(fromTheEarlierLot.lineCosts.value(0), 2.0);
     QCOMPARE(fromTheEarlierLot.lineLots.value(0), QStringList{QStringLiteral("FM-0")});
@@ -189,25 +204,14 @@ void TestSessionBatchCommit::theLotChoiceNamesTheLotsItProposes()
     // The proposal names each lot as the lot manager does, read from the session's lots by id.
     SessionBatchInventory inventory(*m_session);
     const int fishmeal = indexOf(*m_session, QStringLiteral("fishmeal"));
-    const auto receive = [&](const QString &id, const QString &number, const QDate &expiry) {
-        InventoryLot lot;
-        lot.lotId = id;
-        lot.internalLotNumber = number;
-        lot.canonicalIngredientIndex = fishmeal;
-        lot.canonicalIngredientId = QStringLiteral("fishmeal");
-        lot.inventoryItemId = inventoryItemIdFor(fishmeal);
-        lot.unit = QStringLiteral("g");
-        lot.initialQuantity = lot.remainingQuantity = 1000.0;
-        lot.receivedDate = QDate(2025, 12, 1);
+    const auto receiveDated = [&](const QString &id, const QString &number, const QDate &expiry) {
+        InventoryLot lot = fishmealLot(id, number);
         lot.hasExpiryDate = expiry.isValid();
         lot.expiryDate = expiry;
-        return m_session
-            ->applyInventoryTransaction(
-                InventoryTransactionService::makeCreateLotRequest(lot, fishmeal, 0.0, QStringLiteral("user")))
-            .committed();
+        return receive(lot);
     };
-    QVERIFY(receive(QStringLiteral("ilot.b"), QStringLiteral("FM-B"), QDate(2027, 6, 1)));
-    QVERIFY(receive(QStringLiteral("ilot.a"), QStringLiteral("FM-A"), QDate()));
+    QVERIFY(receiveDated(QStringLiteral("ilot.b"), QStringLiteral("FM-B"), QDate(2027, 6, 1)));
+    QVERIFY(receiveDated(QStringLiteral("ilot.a"), QStringLiteral("FM-A"), QDate()));
     // 1,500 g: the lot expiring first whole, then 500 g of the one without a date.
     const QList<BatchLotSelection::Row> rows = BatchLotSelection::suggest(
         inventory, {fishmeal}, {1500.0}, {QStringLiteral("Fish meal")}, LotRotation::Fefo, QDate(2026, 1, 10));
