@@ -31,7 +31,7 @@ struct BatchCommitRequest
     QList<double> amounts;
     double batchKg = 0.0;
     double wetMixKg = 0.0;
-    /** The drying text as shown; its code comes from `BatchPlanning::dryingCodeForText`. */
+    /** The drying text as stored (`BatchPlanning::dryingProfileStored`); its code comes from `BatchPlanning::dryingCodeForText`. */
     QString dryingProfile;
     double yieldFactor = 0.0;
     QString lotId;

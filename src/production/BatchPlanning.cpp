@@ -125,6 +125,13 @@ QString dryingProfileText(const QString &stored)
     return stored;
 }
 
+QString dryingProfileStored(int comboIndex)
+{
+    if (comboIndex < 0 || comboIndex >= int(std::size(kDryingItems)))
+        comboIndex = 0;
+    return QString::fromLatin1(kDryingItems[comboIndex]);
+}
+
 int dryingCodeForIndex(int comboIndex)
 {
     if (comboIndex < 0 || comboIndex >= int(std::size(kDryingCodes)))

@@ -71,6 +71,13 @@ QStringList dryingProfileLabels();
  * "Lufttrocknung (Standard)" in German; any other text is shown as written.
  */
 QString dryingProfileText(const QString &stored);
+/**
+ * The drying text a batch stores for a combo index: the item's English words,
+ * whatever the language shown, so that `dryingCodeForText` and
+ * `dryingProfileText` find the method again in any language. Any other index
+ * gives air dry.
+ */
+QString dryingProfileStored(int comboIndex);
 /** The code of a combo index; any other index gives air dry (1). */
 int dryingCodeForIndex(int comboIndex);
 /**

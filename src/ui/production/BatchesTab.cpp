@@ -761,7 +761,6 @@ void BatchesTab::commitBatch()
     if (!confirmDestructiveAction(this, confirm))
         return;
 
-    request.dryingProfile = m_dryingCombo->currentText();
     request.lotId = m_lotId->text();
     request.lotNote = m_note->text().trimmed();
     // The window clears the lot fields of a committed batch and offers the next lot id; a clear here,

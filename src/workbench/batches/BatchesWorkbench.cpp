@@ -541,6 +541,9 @@ BatchCommitRequest BatchesWorkbench::commitForm(const RecipeVersionSnapshot &sna
     const BatchPlanning::PlanState planned = plan(snapshot, batchKg, dryingIndex);
     form.recipeName = snapshot.name;
     form.batchKg = batchKg;
+    // Stored as the method's English words: the shown "Tiefkühlköder" was kept as it stood, read
+    // back in English as air dry and shown in German there.
+    form.dryingProfile = BatchPlanning::dryingProfileStored(dryingIndex);
     form.wetMixKg = planned.wetMixKg;
     form.yieldFactor = planned.commitYieldFactor;
     if (planState)

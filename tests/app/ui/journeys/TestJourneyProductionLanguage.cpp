@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QAbstractItemDelegate>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -106,6 +107,7 @@ private slots:
     void logDateBoundsSayWhatTheyFilter_data();
     void logDateBoundsSayWhatTheyFilter();
     void germanHistoryShowsItsValuesWhole();
+    void aDryingChosenInGermanReadsInEnglish();
     void timesInTheLanguagesForm_data();
     void timesInTheLanguagesForm();
     void germanFilterClearSaysItClears();
@@ -255,6 +257,52 @@ void TestJourneyProductionLanguage::germanHistoryShowsItsValuesWhole()
     }
     qInfo().noquote() << seen.join(QLatin1String(" | "));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
+}
+
+/**
+ * A batch committed in German with "Tiefkühlköder" and read again in English: the history names
+ * its method in English. The batch kept the German words as they were shown, so English showed
+ * "Tiefkühlköder", and the words matched no method there, which costed and labelled the batch as
+ * air-dried.
+ */
+void TestJourneyProductionLanguage::aDryingChosenInGermanReadsInEnglish()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    {
+        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(HandMadeRecipes::recipeFile({HandMadeRecipes::kSpringFishmeal}));
+    }
+    QVERIFY(journey.start(1280, 800));
+    QVERIFY(journey.switchLanguage(QStringLiteral("de"), 1280, 800));
+    QString failure;
+    const std::optional<RecipeVersionSnapshot> planned = JourneyStock::planBatch(journey, kRecipe, 1.0, &failure);
+    QVERIFY2(planned, qPrintable(failure));
+    QWidget *batches = journey.openTab(MainWindow::BatchesTab);
+    auto *drying = batches->findChild<QComboBox *>(QStringLiteral("batchDryingCombo"));
+    QVERIFY(drying);
+    drying->setCurrentIndex(1);
+    QCOMPARE(drying->currentText(), QStringLiteral("Tiefkühlköder"));
+    AppSession *session = journey.session();
+    const qsizetype before = session->batchHistory().size();
+    journey.answer(QStringLiteral("Charge buchen"));
+    if (!planned->isLocked)
+        journey.answer(QStringLiteral("Ja"));
+    QTest::mouseClick(batches->findChild<QPushButton *>(QStringLiteral("commitBatchButton")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([session, before] { return session->batchHistory().size() == before + 1; }));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+
+    QVERIFY(journey.switchLanguage(QStringLiteral("en"), 1280, 800));
+    batches = journey.openTab(MainWindow::BatchesTab);
+    auto *history = batches->findChild<QTableView *>(QStringLiteral("batchHistoryTable"));
+    QVERIFY(history);
+    int dryingColumn = -1;
+    for (int c = 0; c < history->model()->columnCount(); ++c)
+        dryingColumn = history->model()->headerData(c, Qt::Horizontal).toString() == QLatin1String("Drying") ? c : dryingColumn;
+    QVERIFY(dryingColumn >= 0);
+    QVERIFY(JourneyWindow::waitFor([history] { return history->model()->rowCount() == 1; }));
+    QCOMPARE(history->model()->index(0, dryingColumn).data().toString(), QStringLiteral("Freezer bait"));
 }
 
 void TestJourneyProductionLanguage::timesInTheLanguagesForm_data()
