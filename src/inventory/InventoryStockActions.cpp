@@ -93,7 +93,8 @@ InventoryTransactionContext planStock(const InventoryTransactionContext &context
 
 InventoryBatchConsumption commitBatchConsumption(const InventoryTransactionContext &context,
                                                  const QList<int> &ingredientIndices, const QList<double> &amounts,
-                                                 const QString &batchId, const QList<InventoryLotUsage> &selection)
+                                                 const QString &batchId, const QList<InventoryLotUsage> &selection,
+                                                 const LotIngredientName &shownName)
 {
     InventoryBatchConsumption outcome;
     outcome.result.context = context;
@@ -109,7 +110,7 @@ InventoryBatchConsumption commitBatchConsumption(const InventoryTransactionConte
     }
     if (!selection.isEmpty()) {
         const ExplicitLotSelectionCheck check = InventoryTransactionService::validateExplicitLotSelection(
-            context.lotStore, ingredientIndices, amounts, selection);
+            context.lotStore, ingredientIndices, amounts, selection, shownName);
         if (!check.ok) {
             outcome.shortage = shortageFor(context.items, ingredientIndices, amounts, check.error);
             outcome.shortage.shortByQuantity = false;

@@ -48,7 +48,8 @@ struct InventoryBatchConsumption
  */
 InventoryBatchConsumption commitBatchConsumption(const InventoryTransactionContext &context,
                                                  const QList<int> &ingredientIndices, const QList<double> &amounts,
-                                                 const QString &batchId, const QList<InventoryLotUsage> &selection);
+                                                 const QString &batchId, const QList<InventoryLotUsage> &selection,
+                                                 const LotIngredientName &shownName = {});
 
 /** What a batch would take if it were committed now, line by line. */
 struct PlannedBatchDraw

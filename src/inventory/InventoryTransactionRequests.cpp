@@ -103,7 +103,8 @@ QList<InventoryLotUsage> allocateFefo(const InventoryLotStore &lotStore, int ing
 ExplicitLotSelectionCheck validateExplicitLotSelection(const InventoryLotStore &lotStore,
                                                        const QList<int> &ingredientIndices,
                                                        const QList<double> &amounts,
-                                                       const QList<InventoryLotUsage> &selection)
+                                                       const QList<InventoryLotUsage> &selection,
+                                                       const LotIngredientName &shownName)
 {
     ExplicitLotSelectionCheck check;
     const auto refuse = [&check](const QString &error) {
@@ -132,7 +133,8 @@ ExplicitLotSelectionCheck validateExplicitLotSelection(const InventoryLotStore &
         // A bare lot number points to nothing on the bench: the ingredient and the date say which sack.
         if (lot->hasExpiryDate && lot->expiryDate.isValid() && lot->expiryDate < today)
             expired << InventoryTransactionText::tr("%1: lot %2, expired %3")
-                           .arg(lot->frozenIngredientName.trimmed(), lot->numberText(), displayDate(lot->expiryDate));
+                           .arg(shownName ? shownName(*lot) : lot->frozenIngredientName.trimmed(), lot->numberText(),
+                                displayDate(lot->expiryDate));
         selected[usage.canonicalIngredientIndex >= 0 ? usage.canonicalIngredientIndex
                                                      : lot->canonicalIngredientIndex] += usage.quantityUsed;
     }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 /** The outcome of one transaction or reversal. */
 struct InventoryTransactionResult
 {
@@ -35,6 +37,12 @@ struct InventoryTransactionResult
 };
 
 /** A check of a lot selection made by hand; warnings do not refuse it. */
+/**
+ * The name a lot's ingredient is shown by in a check's words; without one, the
+ * name the lot was received under.
+ */
+using LotIngredientName = std::function<QString(const InventoryLot &)>;
+
 struct ExplicitLotSelectionCheck
 {
     bool ok = true;
@@ -94,7 +102,8 @@ QList<InventoryLotUsage> allocateFefo(const InventoryLotStore &lotStore, int ing
 ExplicitLotSelectionCheck validateExplicitLotSelection(const InventoryLotStore &lotStore,
                                                        const QList<int> &ingredientIndices,
                                                        const QList<double> &amounts,
-                                                       const QList<InventoryLotUsage> &selection);
+                                                       const QList<InventoryLotUsage> &selection,
+                                                       const LotIngredientName &shownName = {});
 
 /** One BatchCommit line per (index, amount) pair, with the selection's usages of that ingredient. */
 InventoryTransactionRequest makeBatchCommitRequest(const QString &batchId, const QList<int> &ingredientIndices,

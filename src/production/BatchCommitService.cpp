@@ -353,10 +353,14 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
     const bool needsLots = std::any_of(r.ingredientIndices.cbegin(), r.ingredientIndices.cend(),
                                        [this](int index) { return m_inventory.isLotTracked(index); });
     if (needsLots) {
-        QStringList names;
-        for (int index : r.ingredientIndices) {
-            const Ingredient *ingredient = catalogIngredient(r.catalog, index);
-            names << (ingredient ? ingredient->name : QString::number(index));
+        // Named as the plan above the dialog names them: the catalog's English names stood there in German.
+        QStringList names = r.lineNames;
+        if (names.size() != r.ingredientIndices.size()) {
+            names.clear();
+            for (int index : r.ingredientIndices) {
+                const Ingredient *ingredient = catalogIngredient(r.catalog, index);
+                names << (ingredient ? ingredient->name : QString::number(index));
+            }
         }
         const auto chosen = prompts.chooseLots ? prompts.chooseLots(r.ingredientIndices, r.amounts, names)
                                                : std::optional<BatchLotChoice>();

@@ -29,6 +29,8 @@ struct BatchCommitRequest
     QList<int> ingredientIndices;
     /** Amount of each ingredient for the whole batch, grams or millilitres. */
     QList<double> amounts;
+    /** Each line's name as the plan shows it, for the lot choice; the catalog's name where it is missing. */
+    QStringList lineNames;
     double batchKg = 0.0;
     double wetMixKg = 0.0;
     /** The drying text as stored (`BatchPlanning::dryingProfileStored`); its code comes from `BatchPlanning::dryingCodeForText`. */

@@ -402,6 +402,11 @@ QString residualMoistureText(double residualMoisturePct)
     return Text::tr("\n%1 (est.): %2%").arg(residualMoistureName(), fixed(residualMoisturePct, 1));
 }
 
+QString lineShownName(const RecipeLine &line, const DisplayLanguage &language)
+{
+    return lineDisplayName(line, language);
+}
+
 QString ingredientDisplayName(const QString &ingredientId, const QString &name, const DisplayLanguage &language)
 {
     return IngredientNameLocalizer::displayNameForMode(ingredientId.trimmed(), name, IngredientNameMode::Automatic,

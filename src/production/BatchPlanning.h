@@ -203,6 +203,8 @@ struct ShortIngredient
  * unless `name` is one the user gave it. A committed batch names its lines the same way.
  */
 QString ingredientDisplayName(const QString &ingredientId, const QString &name, const DisplayLanguage &language);
+/** A plan line's name as the plan's table shows it in `language`; the lot choice names its lines so too. */
+QString lineShownName(const RecipeLine &line, const DisplayLanguage &language);
 
 /**
  * The ingredients of `lines` at `batchKg` that `inventoryRows` hold too little

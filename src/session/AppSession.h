@@ -413,6 +413,11 @@ public:
      * and writes the inventory back when it committed. A repeated batch id is
      * accepted and deducts nothing.
      */
+    /**
+     * The ingredient of `lot` as the shown language names it (the catalog row the lot is of),
+     * or the name the lot was received under when that row is not in the catalog.
+     */
+    QString lotIngredientName(const InventoryLot &lot) const;
     InventoryBatchConsumption commitBatchConsumption(const QList<int> &ingredientIndices, const QList<double> &amounts,
                                                      const QString &batchId,
                                                      const QList<InventoryLotUsage> &selection);

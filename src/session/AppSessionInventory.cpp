@@ -1,5 +1,6 @@
 #include "session/AppSession.h"
 
+#include "catalog/IngredientNameLocalizer.h"
 #include "core/DisplayNumber.h"
 #include "inventory/InventoryLog.h"
 #include "platform/Clock.h"
@@ -170,12 +171,21 @@ InventoryTransactionResult AppSession::reverseInventoryTransaction(const QString
     return result;
 }
 
+QString AppSession::lotIngredientName(const InventoryLot &lot) const
+{
+    const int index = lot.canonicalIngredientIndex;
+    if (index < 0 || index >= catalog().size())
+        return lot.frozenIngredientName.trimmed();
+    return IngredientNameLocalizer::displayName(catalog()[index], displayLanguage());
+}
+
 InventoryBatchConsumption AppSession::commitBatchConsumption(const QList<int> &ingredientIndices,
                                                             const QList<double> &amounts, const QString &batchId,
                                                             const QList<InventoryLotUsage> &selection)
 {
     InventoryBatchConsumption outcome =
-        ::commitBatchConsumption(captureTransactionContext(), ingredientIndices, amounts, batchId, selection);
+        ::commitBatchConsumption(captureTransactionContext(), ingredientIndices, amounts, batchId, selection,
+                                 [this](const InventoryLot &lot) { return lotIngredientName(lot); });
     if (outcome.result.committed())
         applyTransactionContext(outcome.result.context);
     return outcome;

@@ -127,7 +127,9 @@ BatchInventoryResult SessionBatchInventory::checkLotSelection(const QList<int> &
                                                               const QList<double> &amounts,
                                                               const QList<InventoryLotUsage> &selection) const
 {
-    const ExplicitLotSelectionCheck check = InventoryTransactionService::validateExplicitLotSelection(m_session.inventoryLotStore(), ingredientIndices, amounts, selection);
+    const ExplicitLotSelectionCheck check = InventoryTransactionService::validateExplicitLotSelection(
+        m_session.inventoryLotStore(), ingredientIndices, amounts, selection,
+        [this](const InventoryLot &lot) { return m_session.lotIngredientName(lot); });
     BatchInventoryResult result;
     result.ok = check.ok;
     result.message = check.error;

@@ -536,6 +536,7 @@ BatchCommitRequest BatchesWorkbench::commitForm(const RecipeVersionSnapshot &sna
         if (line.ingredientIndex >= 0) {
             form.ingredientIndices.append(line.ingredientIndex);
             form.amounts.append(batchKg * line.gramsPerKg);
+            form.lineNames.append(BatchPlanning::lineShownName(line, m_session->displayLanguage()));
         }
     }
     const BatchPlanning::PlanState planned = plan(snapshot, batchKg, dryingIndex);

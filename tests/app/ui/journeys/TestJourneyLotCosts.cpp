@@ -11,6 +11,7 @@
 #include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 
+#include <QAbstractItemView>
 #include <QDate>
 #include <QFile>
 #include <QFontMetrics>
@@ -25,6 +26,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace JourneyStock;
@@ -94,6 +96,7 @@ private slots:
     void thePlanChargesALotKeptInAnotherUnit();
     void theLotChoiceShowsIngredientNamesWhole();
     void expiredLotsAreNamedInOneWarning();
+    void theLotChoiceNamesItsLinesAsThePlan();
     void lotActionsWaitForAChosenLot();
 };
 
@@ -400,6 +403,73 @@ void TestJourneyLotCosts::expiredLotsAreNamedInOneWarning()
     }
     QVERIFY2(!warnings.constFirst().contains(QStringLiteral("F-1290")), qPrintable(warnings.constFirst()));
     QCOMPARE(session->batchHistory().size(), 1);
+}
+
+/**
+ * A batch of lots committed in German: the lot choice and its expiry warning name each line as the
+ * plan above them does ("LT94-Fischmehl"), not by the catalog's English names, which stood there
+ * between the plan's German lines.
+ */
+void TestJourneyLotCosts::theLotChoiceNamesItsLinesAsThePlan()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start(1280, 800));
+    const Recipe showcase = showcaseEliteBalancedFishmeal();
+    const double fishmealUsed = 4.0 * gramsPerKgOf(showcase, QStringLiteral("lt94_fishmeal"));
+    QString failure;
+    QVERIFY2(stockForRecipe(journey, showcase, 4.0, QStringLiteral("lt94_fishmeal"),
+                            [&](InventoryLotManagerDialog *lots) {
+                                InventoryLot old = receivedLot(lots, 0.4 * fishmealUsed, 0.012, QStringLiteral("F-0907"),
+                                                               QStringLiteral("Mill"), -40);
+                                old.receivedDate = QDate::currentDate().addDays(-180);
+                                QVERIFY(lots->createLotFrom(old));
+                                lots->createLotFrom(
+                                    receivedLot(lots, 2500, 0.0115, QStringLiteral("F-1290"), QStringLiteral("Mill"), 150));
+                            },
+                            &failure),
+             qPrintable(failure));
+    QVERIFY(journey.switchLanguage(QStringLiteral("de"), 1280, 800));
+    AppSession *session = journey.session();
+    const std::optional<RecipeVersionSnapshot> planned = planBatch(journey, QStringLiteral("Elite-Fischmehl"), 4.0, &failure);
+    QVERIFY2(planned, qPrintable(failure));
+    BatchesTab *batches = journey.window()->batchesTab();
+    const auto *planTable = batches->findChild<QAbstractItemView *>(QStringLiteral("batchIngredientsTable"));
+    QVERIFY(planTable);
+    const QAbstractItemModel *plan = planTable->model();
+    QStringList planNames;
+    for (int row = 0; row < plan->rowCount(); ++row)
+        planNames << plan->index(row, 0).data().toString();
+    const QString fishmeal = QStringLiteral("LT94-Fischmehl");
+    QVERIFY2(std::any_of(planNames.cbegin(), planNames.cend(), [&](const QString &n) { return n.startsWith(fishmeal); }),
+             qPrintable(planNames.join(QStringLiteral(", "))));
+
+    QStringList choiceNames;
+    journey.answer(QStringLiteral("Charge buchen"));
+    if (!planned->isLocked)
+        journey.answer(QStringLiteral("Ja"));
+    journey.handleNextDialog([&choiceNames](QWidget *dialog) {
+        auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("lotSelectionTable"));
+        for (int row = 0; table && row < table->rowCount(); ++row) {
+            if (const QTableWidgetItem *item = table->item(row, 0))
+                choiceNames << item->text();
+        }
+        QAbstractButton *ok = JourneyWindow::button(dialog, QStringLiteral("OK"));
+        QVERIFY(ok);
+        ok->click();
+    });
+    journey.answer(QStringLiteral("OK"));
+    const qsizetype before = session->batchHistory().size();
+    QTest::mouseClick(batches->findChild<QPushButton *>(QStringLiteral("commitBatchButton")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return session->batchHistory().size() == before + 1; }));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+    QVERIFY(!choiceNames.isEmpty());
+    for (const QString &name : std::as_const(choiceNames))
+        QVERIFY2(planNames.contains(name), qPrintable(name + QStringLiteral(" not in ") + planNames.join(QStringLiteral(", "))));
+    const QStringList texts = journey.boxTexts();
+    const auto warning = std::find_if(texts.cbegin(), texts.cend(), [](const QString &t) { return t.contains(QStringLiteral("F-0907")); });
+    QVERIFY2(warning != texts.cend(), qPrintable(texts.join(QStringLiteral("\n----\n"))));
+    QVERIFY2(warning->contains(fishmeal + QStringLiteral(": ")), qPrintable(*warning));
 }
 
 /**
