@@ -79,6 +79,29 @@ QHash<QString, QString> batchCommitHistoryRow(JourneyWindow &journey, const QStr
     return cells;
 }
 
+/**
+ * The elite showcase's stock for 4 kg, its fishmeal in lots: one delivery of two fifths of the
+ * batch's fishmeal for each of `expired`, received half a year ago and past its date (the first
+ * 40 days ago, each next one 15 days later), and a fresh one of 2.5 kg (F-1290).
+ */
+bool stockFishmealPastItsDates(JourneyWindow &journey, const QStringList &expired, QString *failure)
+{
+    const Recipe showcase = showcaseEliteBalancedFishmeal();
+    const double fishmealUsed = 4.0 * gramsPerKgOf(showcase, QStringLiteral("lt94_fishmeal"));
+    return stockForRecipe(journey, showcase, 4.0, QStringLiteral("lt94_fishmeal"),
+                          [&](InventoryLotManagerDialog *lots) {
+                              for (int i = 0; i < expired.size(); ++i) {
+                                  InventoryLot lot = receivedLot(lots, 0.4 * fishmealUsed, 0.012, expired.at(i),
+                                                                 QStringLiteral("Mill"), -40 + 15 * i);
+                                  lot.receivedDate = QDate::currentDate().addDays(-180);
+                                  QVERIFY(lots->createLotFrom(lot));
+                              }
+                              lots->createLotFrom(
+                                  receivedLot(lots, 2500, 0.0115, QStringLiteral("F-1290"), QStringLiteral("Mill"), 150));
+                          },
+                          failure);
+}
+
 } // namespace
 
 /*
@@ -367,21 +390,8 @@ void TestJourneyLotCosts::expiredLotsAreNamedInOneWarning()
     QVERIFY(fishmealUsed > 100.0);
     const QStringList expired{QStringLiteral("F-0907"), QStringLiteral("F-0921"), QStringLiteral("F-1005")};
     QString failure;
-    QVERIFY2(stockForRecipe(journey, showcase, 4.0, QStringLiteral("lt94_fishmeal"),
-                            [&](InventoryLotManagerDialog *lots) {
-                                // Two fifths of the batch's fishmeal each, received half a year ago: the
-                                // third old lot is drawn on too.
-                                for (int i = 0; i < expired.size(); ++i) {
-                                    InventoryLot lot = receivedLot(lots, 0.4 * fishmealUsed, 0.012, expired.at(i),
-                                                                   QStringLiteral("Mill"), -40 + 15 * i);
-                                    lot.receivedDate = QDate::currentDate().addDays(-180);
-                                    QVERIFY(lots->createLotFrom(lot));
-                                }
-                                lots->createLotFrom(
-                                    receivedLot(lots, 2500, 0.0115, QStringLiteral("F-1290"), QStringLiteral("Mill"), 150));
-                            },
-                            &failure),
-             qPrintable(failure));
+    // Two fifths of the batch's fishmeal each: the third old lot is drawn on too.
+    QVERIFY2(stockFishmealPastItsDates(journey, expired, &failure), qPrintable(failure));
     QVERIFY2(planBatch(journey, QStringLiteral("Elite Balanced Fishmeal"), 4.0, &failure), qPrintable(failure));
     // The lot choice's warning, answered by its button; a second box of the commit would stay unanswered.
     QVERIFY2(commitPlannedBatch(journey, true, &failure, {QStringLiteral("OK")}), qPrintable(failure));
@@ -415,20 +425,8 @@ void TestJourneyLotCosts::theLotChoiceNamesItsLinesAsThePlan()
     JourneyWindow journey;
     QVERIFY(journey.isValid());
     QVERIFY(journey.start(1280, 800));
-    const Recipe showcase = showcaseEliteBalancedFishmeal();
-    const double fishmealUsed = 4.0 * gramsPerKgOf(showcase, QStringLiteral("lt94_fishmeal"));
     QString failure;
-    QVERIFY2(stockForRecipe(journey, showcase, 4.0, QStringLiteral("lt94_fishmeal"),
-                            [&](InventoryLotManagerDialog *lots) {
-                                InventoryLot old = receivedLot(lots, 0.4 * fishmealUsed, 0.012, QStringLiteral("F-0907"),
-                                                               QStringLiteral("Mill"), -40);
-                                old.receivedDate = QDate::currentDate().addDays(-180);
-                                QVERIFY(lots->createLotFrom(old));
-                                lots->createLotFrom(
-                                    receivedLot(lots, 2500, 0.0115, QStringLiteral("F-1290"), QStringLiteral("Mill"), 150));
-                            },
-                            &failure),
-             qPrintable(failure));
+    QVERIFY2(stockFishmealPastItsDates(journey, {QStringLiteral("F-0907")}, &failure), qPrintable(failure));
     QVERIFY(journey.switchLanguage(QStringLiteral("de"), 1280, 800));
     AppSession *session = journey.session();
     const std::optional<RecipeVersionSnapshot> planned = planBatch(journey, QStringLiteral("Elite-Fischmehl"), 4.0, &failure);
