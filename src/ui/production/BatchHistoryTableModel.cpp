@@ -10,6 +10,13 @@ void BatchHistoryTableModel::setTable(BatchHistoryView::Table table, const QStri
     endResetModel();
 }
 
+void BatchHistoryTableModel::releaseTable()
+{
+    beginResetModel();
+    m_table = {};
+    endResetModel();
+}
+
 int BatchHistoryTableModel::rowOfBatch(const QString &batchId) const
 {
     const QString id = batchId.trimmed();

@@ -22,6 +22,8 @@ public:
     /** Shows `table` under `headers` (a reset: the selection and current cell are dropped). */
     void setTable(BatchHistoryView::Table table, const QStringList &headers);
     const BatchHistoryView::Table &table() const { return m_table; }
+    /** Shows no rows (a reset) and lets the table's lists go, until the next `setTable`. */
+    void releaseTable();
     /** The shown row of the batch `batchId` (compared trimmed, whole); -1 when none is shown. */
     int rowOfBatch(const QString &batchId) const;
 

@@ -83,6 +83,7 @@ BatchesWorkbench::BatchesWorkbench(AppSession *session, BatchInventory *inventor
         // Masses made ahead again after the kept ones (a read told late) hold the log as well.
         m_weighedAhead.waitForFinished();
         m_weighedAhead = {};
+        emit historyAboutToChange();
     });
     if (m_session->productionStoresLoaded())
         prepareWeighedMasses();

@@ -256,6 +256,12 @@ public:
 signals:
     /** The history or the production log changed: the rows and a shown batch may read differently. */
     void historyChanged();
+    /**
+     * A commit is about to append to the history and the log: a table that shares them lets
+     * them go now, or the append copies every batch of years. `historyChanged` follows once
+     * the commit has given them back.
+     */
+    void historyAboutToChange();
     /** The plan's recipe or version, or the history's filter, changed: what a restart opens on. */
     void viewStateChanged();
     /** The session's recipe lists changed and settled: `snapshots` are the rows as they are now (`followRecipes`). */
