@@ -33,6 +33,10 @@ void AppSession::readProductionStores(ProductionStoresRead &read, bool onDemand)
     elapsed.start();
     read.historyResult = loadBatchHistoryWithRecovery(read.historyPath, read.history);
     read.logResult = loadProductionLogFile(read.logPath, read.records);
+    // Room for the session's commits, made here off the window's thread: a history read to its
+    // exact length was moved whole into new memory by the first commit's append, inside the
+    // window's turn (7 ms at 40,000 batches). A thousand batches are years of commits (0.5 MB).
+    read.history.reserve(read.history.size() + 1000);
     // Made here, off the window's thread when the read is: the commits only note their appends.
     read.idMaxima = ProductionIdMaxima::of(read.history, read.records);
     qCInfo(lcStorage).noquote().nospace() << "[PRODUCTION_STORES_READ] batches=" << read.history.size()
