@@ -1,10 +1,15 @@
 #include "production/ProductionIdMaxima.h"
 
+#include <algorithm>
+
 namespace {
 
 // Every day prefix has this length ("yyMMdd"): a lot id starts with a day's
 // prefix exactly when its first six characters are that prefix.
 constexpr qsizetype kDayPrefixLength = 6;
+// The counters this program issues count a day's batches; a stored one beyond
+// this was written by hand or damaged, and one more than it need not exist.
+constexpr qint64 kLargestLotCounter = 999'999'999;
 
 } // namespace
 
@@ -40,9 +45,13 @@ void ProductionIdMaxima::noteLotId(const QString &lotId)
     // Exactly two parts: one dash, the counter after it.
     if (dash < 0 || lotId.indexOf(QLatin1Char('-'), dash + 1) >= 0)
         return;
+    const QStringView digits = QStringView(lotId).mid(dash + 1);
+    // Digits alone, as the counters are written: a sign or a space makes no counter.
+    if (!std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+        return;
     bool ok = false;
-    const qint64 counter = QStringView(lotId).mid(dash + 1).toLongLong(&ok, 10);
-    if (!ok)
+    const qint64 counter = digits.toLongLong(&ok, 10);
+    if (!ok || counter < 1 || counter > kLargestLotCounter)
         return;
     qint64 &largest = m_largestLotCounter[lotId.left(kDayPrefixLength)];
     if (counter > largest)

@@ -114,6 +114,10 @@ void TestBatchPlanning::lotIds_data()
     QTest::addRow("a deleted batch's lot is not issued again")
         << QStringList{"251215-001"} << QStringList{"251215-001", "251215-002"} << "251215-003";
     QTest::addRow("every batch of the day deleted") << QStringList{} << QStringList{"251215-001"} << "251215-002";
+    // One more than the largest counter a file can hold wrapped round to a negative lot id.
+    QTest::addRow("a counter past any day's batches is no counter")
+        << QStringList{"251215-004", "251215-9223372036854775807", "251215-1e300", "251215-+500"} << QStringList{}
+        << "251215-005";
 }
 
 void TestBatchPlanning::lotIds()
