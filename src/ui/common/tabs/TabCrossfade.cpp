@@ -19,9 +19,6 @@
 #include <mutex>
 #include <utility>
 
-#if defined(Q_OS_LINUX)
-#include <sys/mman.h>
-#endif
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 #endif
@@ -46,51 +43,6 @@ QImage *storeImage(QWidget *widget)
 bool wordPixels(const QImage &image)
 {
     return !image.isNull() && image.depth() == 32;
-}
-
-#if defined(Q_OS_LINUX)
-// A page picture lives for one fade, a few hundred milliseconds. Being larger than the
-// heap's limit for blocks of their own (HeapRelease), it gets fresh pages from the system,
-// each faulted in and zeroed at its first touch: about a thousand faults for a page. In
-// huge pages, where the kernel has them, the same picture takes two, and it goes back to
-// the system whole when the fade ends.
-constexpr size_t kHugePage = size_t(2) << 20;
-
-struct PictureBlock
-{
-    void *base;
-    size_t length;
-};
-
-void releasePictureBlock(void *info)
-{
-    auto *block = static_cast<PictureBlock *>(info);
-    munmap(block->base, block->length);
-    delete block;
-}
-#endif
-
-/** An image of `pixels` in a 32-bit `format`, for a picture that lives only while a fade runs. */
-QImage pictureImage(const QSize &pixels, QImage::Format format)
-{
-#if defined(Q_OS_LINUX)
-    const qsizetype bytesPerLine = qsizetype(pixels.width()) * 4;
-    const size_t bytes = size_t(bytesPerLine) * size_t(std::max(0, pixels.height()));
-    if (bytes >= kHugePage) {
-        const size_t used = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-        // One huge page more than used, so that the picture can start on a huge page's boundary.
-        const size_t length = used + kHugePage;
-        void *base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (base != MAP_FAILED) {
-            auto *start = reinterpret_cast<uchar *>((reinterpret_cast<quintptr>(base) + kHugePage - 1)
-                                                    & ~quintptr(kHugePage - 1));
-            madvise(start, used, MADV_HUGEPAGE);
-            return QImage(start, pixels.width(), pixels.height(), bytesPerLine, format, releasePictureBlock,
-                          new PictureBlock{base, length});
-        }
-    }
-#endif
-    return QImage(pixels, format);
 }
 
 /** `area` (the window's logical pixels) in the store's device pixels. */
@@ -119,7 +71,9 @@ QImage storePixels(const QImage &shown, const QRect &area)
     // In the store's own format: no conversion, and nothing to look for in its alpha.
     QImage picture;
     if (wordPixels(shown)) {
-        picture = pictureImage(pixels.size(), shown.format());
+        // From the heap like any image: blocks of their own in huge pages took as long to
+        // fault in and zero as the ordinary pages they saved, and held half a megabyte more.
+        picture = QImage(pixels.size(), shown.format());
         if (picture.isNull())
             return {};
         copyPixels(picture, QPoint(0, 0), shown, pixels);
@@ -267,8 +221,10 @@ struct FrameRows
 
 // About 0.03 ms of one thread's mixing across a page: a frame over a whole page is some sixteen bands.
 constexpr int kBandRows = 48;
-// Below this many pixels a frame is mixed at once: handing it out costs more than it saves.
-constexpr qsizetype kSharedFramePixels = 128 * 1024;
+// Below about a full-HD page a frame is mixed by the window's thread alone, about 0.3 ms
+// at 1280x800: handing bands out wakes pool threads for every frame, and those wake-ups
+// and switches cost the process more CPU than the part of a millisecond they save the window.
+constexpr qsizetype kSharedFramePixels = 1920 * 1080;
 constexpr int kMaxHelpers = 3;
 
 void writeBand(const FrameRows &rows, int band)

@@ -293,10 +293,14 @@ void TestTabCrossfade::framesMixAlikeWhereverThePagesDiffer_data()
     QTest::addRow("two squares, half way") << QSize(320, 240) << two << 0.5;
     QTest::addRow("two squares, a third") << QSize(320, 240) << two << 0.33;
     QTest::addRow("two squares, late") << QSize(320, 240) << two << 0.0117;
-    // A page's worth of rows, which the window's thread shares out in bands.
+    // A page's worth of rows, mixed by the window's thread alone in bands.
     const QList<QRect> most{QRect(0, 0, 1024, 608), QRect(32, 640, 256, 48), QRect(512, 624, 480, 64)};
     QTest::addRow("most of a big window, half way") << QSize(1100, 760) << most << 0.5;
     QTest::addRow("most of a big window, late") << QSize(1100, 760) << most << 0.0117;
+    // More than a full-HD page, whose bands the window's thread shares with the pool's.
+    const QList<QRect> fullHd{QRect(0, 0, 1920, 1088), QRect(32, 1104, 256, 48), QRect(512, 1104, 480, 64)};
+    QTest::addRow("most of a full-HD window, half way") << QSize(2000, 1240) << fullHd << 0.5;
+    QTest::addRow("most of a full-HD window, late") << QSize(2000, 1240) << fullHd << 0.0117;
 }
 
 void TestTabCrossfade::framesMixAlikeWhereverThePagesDiffer()
