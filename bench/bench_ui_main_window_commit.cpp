@@ -1,6 +1,8 @@
 // A batch commit as the window makes it, over a bait maker's data folder of a few
 // years (BenchDataFolder.h: ×1 is 10,000 batches and production runs, its lots mostly
-// past their dates), ×1 and ×4 in one run: the Commit Batch click on the Batches tab,
+// past their dates), ×1 and ×4 in one run: the Production Log opened first, as a user
+// who looks at the last runs before the next batch (its table shares the log and the
+// history the commit appends to), then the Commit Batch click on the Batches tab,
 // every box it opens answered as a user who reads it (the confirmation, the lot
 // choice as suggested, its warnings), until the writer thread has written the change
 // and the window has been quiet long enough to give freed memory back.
@@ -154,6 +156,8 @@ void commitOverDataFolder(benchmark::State &state, int scale)
         auto boxCloser = std::make_unique<bench::FirstShowBoxCloser>();
         window->prepareFirstShow();
         window->finalShow();
+        window->tabs()->setCurrentIndex(MainWindow::ProductionLogTab);
+        bench::settle(bench::kSwitchQuietMs);
         window->tabs()->setCurrentIndex(MainWindow::BatchesTab);
         bench::settle(bench::kSwitchQuietMs);
         BatchesTab *batches = window->batchesTab();

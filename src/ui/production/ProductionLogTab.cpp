@@ -47,6 +47,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -81,6 +82,9 @@ ProductionLogTab::ProductionLogTab(ProductionWorkbench *workbench, QWidget *pare
     setObjectName(QStringLiteral("productionLogTab"));
     buildUi();
     connect(m_workbench, &ProductionWorkbench::recordsChanged, this, &ProductionLogTab::refresh);
+    // The commit appends to the log and the history the table shares: held on, both were copied
+    // whole for one run. Nothing is drawn before the refresh that follows the commit.
+    connect(m_workbench, &ProductionWorkbench::recordsAboutToChange, this, &ProductionLogTab::releaseTable);
     refresh();
 }
 
@@ -443,7 +447,8 @@ void ProductionLogTab::rebuildTable()
 {
     // The run the user is on stays chosen: saving its observations rebuilt the table without it,
     // Edit observations went off and the focus jumped from it to another button.
-    const QString keptBatchId = currentBatchId();
+    const QString keptBatchId = m_batchIdAcrossCommit.isEmpty() ? currentBatchId()
+                                                                 : std::exchange(m_batchIdAcrossCommit, {});
     m_table->setSortingEnabled(false);
     m_model->setTable(m_workbench->table());
     // Turning sorting on sorts by the column the header last showed; newest first then keeps
@@ -459,6 +464,12 @@ void ProductionLogTab::rebuildTable()
     }
     fitColumns();
     updateDetails();
+}
+
+void ProductionLogTab::releaseTable()
+{
+    m_batchIdAcrossCommit = currentBatchId();
+    m_model->releaseTable();
 }
 
 ProductionLogView::Filter ProductionLogTab::currentFilter() const

@@ -107,6 +107,8 @@ private:
     void rebuildFilterOptions();
     void populateFeedbackFilter();
     void rebuildTable();
+    /** Shows no rows until the next refresh, the current run kept for it to choose again. */
+    void releaseTable();
     void applyFilters();
     void clearFilters();
     void quickRange(ProductionLogView::QuickRange range);
@@ -141,6 +143,8 @@ private:
     QLabel *m_systemsDetail = nullptr;
     QLabel *m_lotsDetail = nullptr;
     int m_recipeColumnWidth = 0;
+    /** The run current when a commit took the table (`releaseTable`), chosen again by its refresh. */
+    QString m_batchIdAcrossCommit;
     /** The columns wait for `fitColumnsToRows`: their fit is the longest part of the tab's first build. */
     bool m_columnFitDeferred = false;
     QLabel *m_explainabilityDetail = nullptr;

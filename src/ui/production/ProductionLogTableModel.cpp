@@ -27,6 +27,13 @@ void ProductionLogTableModel::setTable(ProductionLogView::Table table)
     endResetModel();
 }
 
+void ProductionLogTableModel::releaseTable()
+{
+    beginResetModel();
+    m_table = {};
+    endResetModel();
+}
+
 int ProductionLogTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_table.rowCount();

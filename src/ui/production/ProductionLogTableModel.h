@@ -34,6 +34,8 @@ public:
     void setHeaders(const QStringList &headers);
     /** Shows `table` in its order (a reset: the selection and current cell are dropped). */
     void setTable(ProductionLogView::Table table);
+    /** Shows no rows (a reset) and lets the table's lists go, until the next `setTable`. */
+    void releaseTable();
     /** The run shown at `row` (0 ≤ row < rowCount()). */
     const ProductionRecord &recordAt(int row) const { return m_table.record(row); }
     /** The text of `column` at `row`, as the cell shows it. */

@@ -30,8 +30,12 @@ ProductionWorkbench::ProductionWorkbench(AppSession *session, BatchInventory *in
     // Before the tabs hear of a change: their refresh makes the views of the new lists.
     connect(m_session, &AppSession::productionLogChanged, this, &ProductionWorkbench::dropViews);
     connect(m_session, &AppSession::batchHistoryChanged, this, &ProductionWorkbench::dropViews);
-    // Before the commit appends: the views' copies would make it copy both lists.
-    connect(m_session, &AppSession::productionStoresAboutToChange, this, &ProductionWorkbench::dropViews);
+    // Before the commit appends: the views' copies, and the tab's table made from them, would
+    // make it copy both lists.
+    connect(m_session, &AppSession::productionStoresAboutToChange, this, [this] {
+        dropViews();
+        emit recordsAboutToChange();
+    });
     // Connecting reads nothing: the stores stay unread until a tab asks.
     connect(m_session, &AppSession::productionLogChanged, this, &ProductionWorkbench::recordsChanged);
     connect(m_session, &AppSession::inventoryChanged, this, &ProductionWorkbench::stockChanged);

@@ -119,6 +119,12 @@ public:
 signals:
     /** The production log changed: rows, filters and details read differently. */
     void recordsChanged();
+    /**
+     * A commit is about to append to the log and the history: a table that shares them lets
+     * them go now, or the append copies every run and batch of years. `recordsChanged`
+     * follows once the commit has given them back.
+     */
+    void recordsAboutToChange();
     /** The stock changed: the overview's inventory card reads differently. */
     void stockChanged();
 

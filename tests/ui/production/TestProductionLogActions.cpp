@@ -1,3 +1,4 @@
+#include "core/production/BatchRecord.h"
 #include "platform/InstallDataPath.h"
 #include "session/AppSession.h"
 #include "support/CatalogSessionFixture.h"
@@ -37,6 +38,14 @@ ProductionRecord run(const QString &id, const QString &recipe, int hour)
     return record;
 }
 
+BatchRecord batch(const QString &id, const QString &recipe)
+{
+    BatchRecord record;
+    record.batchId = id;
+    record.recipeName = recipe;
+    return record;
+}
+
 /** Runs `action`, closing the first modal dialog of type T it opens after `inspect` saw it. */
 template <typename T>
 bool closeModalDuring(const std::function<void()> &action, const std::function<void(T *)> &inspect, bool accept)
@@ -73,6 +82,7 @@ private slots:
     void certificateReadsTheSelectedRow();
     void intelligenceAnalysesHiddenRowsToo();
     void filteredRowsStayHiddenThroughASort();
+    void aCommitTakesTheListsUnsharedAndKeepsTheCurrentRun();
     void editorResult_data();
     void editorResult();
     void aboutPanelOnTheInfoButton();
@@ -277,6 +287,41 @@ void TestProductionLogActions::filteredRowsStayHiddenThroughASort()
     QCOMPARE(shownId(0), QStringLiteral("B1"));
     QVERIFY(!table()->isRowHidden(0));
     QVERIFY(table()->isRowHidden(1));
+}
+
+void TestProductionLogActions::aCommitTakesTheListsUnsharedAndKeepsTheCurrentRun()
+{
+    // A log with its history, told after it as the stores' read tells them: the table shows both.
+    m_session->setBatchHistory({batch(QStringLiteral("B1"), QStringLiteral("Alpha")),
+                                batch(QStringLiteral("B2"), QStringLiteral("Beta"))});
+    m_session->setProductionRecords(
+        {run(QStringLiteral("B1"), QStringLiteral("Alpha"), 9), run(QStringLiteral("B2"), QStringLiteral("Beta"), 10)});
+    // Written, as a log read at the start is: the writer's pending copy is not the table's.
+    m_session->flushPending();
+    QCOMPARE(shownId(1), QStringLiteral("B1"));
+    setCurrentCell(1, ProductionLogTableModel::RecipeColumn);
+
+    // Heard after the tab: a list the table still shares when the commit takes it is copied
+    // whole by the commit's append.
+    bool historyUnshared = false;
+    bool logUnshared = false;
+    connect(m_session.get(), &AppSession::productionStoresAboutToChange, this, [&] {
+        historyUnshared = m_session->batchHistory().isDetached();
+        logUnshared = m_session->productionRecords().isDetached();
+    });
+    auto [taken, runs] = m_session->takeProductionStores();
+    taken.append(batch(QStringLiteral("B3"), QStringLiteral("Gamma")));
+    runs.append(run(QStringLiteral("B3"), QStringLiteral("Gamma"), 11));
+    QVERIFY(m_session->storeBatchCommit(QStringLiteral("B3"), taken, runs, std::nullopt).isEmpty());
+    QVERIFY(historyUnshared);
+    QVERIFY(logUnshared);
+
+    // The refresh after it shows the new run, and the user stays on the run they were on.
+    QCOMPARE(model()->rowCount(), 3);
+    QCOMPARE(shownId(0), QStringLiteral("B3"));
+    QVERIFY(table()->currentIndex().isValid());
+    QCOMPARE(shownId(table()->currentIndex().row()), QStringLiteral("B1"));
+    QVERIFY(button("productionLogLabel")->isEnabled());
 }
 
 void TestProductionLogActions::editorResult_data()
