@@ -26,6 +26,7 @@ QWidget *MainWindow::createCompareTab(QWidget *pageParent)
             m_compareWorkbench->openOnRecipe(selection.pickedFamilyNameIn(RecipeWorkspace::MyRecipes),
                                              selection.pickedVersionNumberIn(RecipeWorkspace::MyRecipes));
         }
+        m_compareTab->fillRecipeListsBeforeFirstShow();
     }
     connect(m_compareWorkbench, &CompareWorkbench::pairChosen, this,
             [this](const CompareSelection &left, const CompareSelection &right) {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+class ContentsLengthComboBox;
 class HookbaitCompareSummaryWidget;
 class IntelligentComparePanel;
 class QCheckBox;
@@ -48,6 +49,11 @@ public:
      * (`CompareWorkbench::setViewVisible(false)`) when the page is not shown after all.
      */
     void presentBeforeFirstShow();
+    /**
+     * While the page is hidden: the recipe lists take the pushed versions' names now, so their
+     * width is measured beside the window's thread while the rest of the page is built.
+     */
+    void fillRecipeListsBeforeFirstShow();
 
     void copyCsv();
     void saveCsv();
@@ -69,7 +75,10 @@ private:
     /** Shows the workbench's display state. */
     void render();
     void renderLists(const CompareDisplayState &state);
-    void renderSide(const CompareDisplayState &state, const CompareSideState &side, QComboBox *recipeList,
+    /** Fills a recipe list with `shownNames` unless it holds them already. */
+    void fillRecipeList(ContentsLengthComboBox *recipeList, const QStringList &shownNames);
+    /** Fills the side's lists; `shownNames` are the state's recipe names as the lists show them. */
+    void renderSide(const QStringList &shownNames, const CompareSideState &side, ContentsLengthComboBox *recipeList,
                     QComboBox *versionList, QLabel *versionLabel);
     void clearComparison(const CompareDisplayState &state);
     void renderView(const RecipeCompareView &view);
@@ -102,8 +111,8 @@ private:
     QVBoxLayout *m_differencesColumn = nullptr;
     QWidget *m_explanationColumn = nullptr;
     QToolButton *m_infoButton = nullptr;
-    QComboBox *m_leftRecipe = nullptr;
-    QComboBox *m_rightRecipe = nullptr;
+    ContentsLengthComboBox *m_leftRecipe = nullptr;
+    ContentsLengthComboBox *m_rightRecipe = nullptr;
     QLabel *m_leftVersionLabel = nullptr;
     QLabel *m_rightVersionLabel = nullptr;
     QComboBox *m_leftVersion = nullptr;

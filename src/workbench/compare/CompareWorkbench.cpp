@@ -48,6 +48,7 @@ void CompareWorkbench::setRecipes(const QList<RecipeVersionSnapshot> &snapshots)
                               {{QStringLiteral("incomingCount"), int(snapshots.size())},
                                {QStringLiteral("viewVisible"), m_viewVisible}});
     m_recipes = snapshots;
+    m_recipeNamesMade = false;
     m_hasRecipes = true;
     m_dirty = true;
     if (m_viewVisible) {
@@ -55,6 +56,22 @@ void CompareWorkbench::setRecipes(const QList<RecipeVersionSnapshot> &snapshots)
         return;
     }
     scope.insert(QStringLiteral("deferredPresentation"), true);
+}
+
+const QStringList &CompareWorkbench::recipeNames() const
+{
+    if (m_recipeNamesMade)
+        return m_recipeNames;
+    // Sorted, then each name once: a look-up of every version's name in the names so far
+    // grew with the square of the families (24 million comparisons for 4,000 of them).
+    m_recipeNames.clear();
+    m_recipeNames.reserve(m_recipes.size());
+    for (const RecipeVersionSnapshot &snapshot : std::as_const(m_recipes))
+        m_recipeNames << snapshot.name;
+    std::sort(m_recipeNames.begin(), m_recipeNames.end());
+    m_recipeNames.erase(std::unique(m_recipeNames.begin(), m_recipeNames.end()), m_recipeNames.end());
+    m_recipeNamesMade = true;
+    return m_recipeNames;
 }
 
 void CompareWorkbench::selectRecipes(const QString &leftName, int leftVersion, const QString &rightName,
@@ -172,14 +189,7 @@ void CompareWorkbench::rebuild()
     GuiFreezeAuditScope scope(QStringLiteral("CompareWorkbench::rebuild"),
                               {{QStringLiteral("recipeCount"), int(m_recipes.size())},
                                {QStringLiteral("wasDirty"), m_dirty}});
-    // Sorted, then each name once: a look-up of every version's name in the names so far
-    // grew with the square of the families (24 million comparisons for 4,000 of them).
-    QStringList names;
-    names.reserve(m_recipes.size());
-    for (const RecipeVersionSnapshot &snapshot : std::as_const(m_recipes))
-        names << snapshot.name;
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
+    const QStringList &names = recipeNames();
     m_state.recipeNames = names;
     // Without a wish on either side, the first two recipes face each other.
     const bool applyDefaults = !m_left.valid && !m_right.valid;

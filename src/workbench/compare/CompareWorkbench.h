@@ -111,6 +111,11 @@ public:
     void followRecipes(RecipeSnapshotsReader read);
     /** The follower of the session's lists; null before `followRecipes`. */
     const RecipeListsFollower *recipesFollower() const { return m_recipesFollower; }
+    /**
+     * Each recipe name of the pushed versions once, sorted (case-sensitive): the names the
+     * lists show once compared (`CompareDisplayState::recipeNames`), made once a push.
+     */
+    const QStringList &recipeNames() const;
     /** Versions were pushed at least once (before that nothing is compared). */
     bool hasRecipes() const { return m_hasRecipes; }
     /**
@@ -214,6 +219,8 @@ private:
     const AppSession *m_session = nullptr;
     RecipeListsFollower *m_recipesFollower = nullptr;
     QList<RecipeVersionSnapshot> m_recipes;
+    mutable QStringList m_recipeNames;
+    mutable bool m_recipeNamesMade = false;
     bool m_hasRecipes = false;
     bool m_viewVisible = false;
     bool m_dirty = false;

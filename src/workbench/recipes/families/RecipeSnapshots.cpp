@@ -5,6 +5,8 @@
 #include "storage/ShowcaseRecipes.h"
 #include "workbench/WorkbenchLog.h"
 
+#include <utility>
+
 namespace {
 
 const QString kLabInsightsPrefix = QStringLiteral("[Lab] ");
@@ -174,7 +176,7 @@ QList<RecipeVersionSnapshot> RecipeSnapshots::compares() const
             qCDebug(lcWorkbench).noquote().nospace() << "[COMPARE_RECIPE_SOURCE] name=" << snapshot.name
                                                      << " itemsCount=" << snapshot.items.size()
                                                      << " source=RecipeSnapshots::compares";
-            snapshots.append(snapshot);
+            snapshots.append(std::move(snapshot));
         }
     }
     return snapshots;
