@@ -491,8 +491,16 @@ void BatchesTab::rebuildPresentationFromStoredRecipes()
         // its few thousand names once more for its width (30 ms after a commit at 4,000 families).
         if (!recipeListHolds(stored)) {
             m_recipeCombo->clear();
+            QStringList shown;
+            shown.reserve(stored.size());
             for (const RecipeVersionSnapshot &snapshot : stored)
-                m_recipeCombo->addItem(snapshot.shownName(), snapshot.name);
+                shown << snapshot.shownName();
+            // A long collection's names (≈10 ms of the window's thread at four thousand) are
+            // measured on the pool while the hidden page fills, not at its show.
+            if (!isVisible())
+                m_recipeCombo->measureItemsAhead(shown);
+            for (qsizetype i = 0; i < stored.size(); ++i)
+                m_recipeCombo->addItem(shown.at(i), stored.at(i).name);
         }
         int row = 0;
         if (!targetName.isEmpty())

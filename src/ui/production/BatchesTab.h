@@ -11,6 +11,7 @@
 
 class BatchHistoryTableModel;
 class BatchesWorkbench;
+class ContentsLengthComboBox;
 struct CommittedBatchView;
 class QChartView;
 class QColor;
@@ -152,7 +153,7 @@ private:
     QToolButton *m_infoButton = nullptr;
     QLabel *m_scaleIcon = nullptr;
     QLabel *m_searchIcon = nullptr;
-    QComboBox *m_recipeCombo = nullptr;
+    ContentsLengthComboBox *m_recipeCombo = nullptr;
     QComboBox *m_versionCombo = nullptr;
     QDoubleSpinBox *m_batchSize = nullptr;
     /** Beside the size: its limits, or why a typed size was refused. */
