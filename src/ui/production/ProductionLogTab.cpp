@@ -81,7 +81,7 @@ ProductionLogTab::ProductionLogTab(ProductionWorkbench *workbench, QWidget *pare
 {
     setObjectName(QStringLiteral("productionLogTab"));
     buildUi();
-    connect(m_workbench, &ProductionWorkbench::recordsChanged, this, &ProductionLogTab::refresh);
+    connect(m_workbench, &ProductionWorkbench::recordsChanged, this, &ProductionLogTab::followRecords);
     // The commit appends to the log and the history the table shares: held on, both were copied
     // whole for one run. Nothing is drawn before the refresh that follows the commit.
     connect(m_workbench, &ProductionWorkbench::recordsAboutToChange, this, &ProductionLogTab::releaseTable);
@@ -403,6 +403,26 @@ void ProductionLogTab::changeEvent(QEvent *event)
         refresh();
     }
     QWidget::changeEvent(event);
+}
+
+void ProductionLogTab::followRecords()
+{
+    // A commit from the Batches tab changes the log behind this one: its table and filter
+    // lists, rebuilt there for years of runs, took the window's thread for a commit's last step
+    // at a time nobody could see them.
+    if (!isVisible()) {
+        m_refreshWhenShown = true;
+        return;
+    }
+    refresh();
+}
+
+void ProductionLogTab::showEvent(QShowEvent *event)
+{
+    // Before the first paint: the tab is never drawn with the log it had before.
+    if (std::exchange(m_refreshWhenShown, false))
+        refresh();
+    QWidget::showEvent(event);
 }
 
 void ProductionLogTab::refresh()

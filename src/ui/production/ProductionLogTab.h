@@ -93,6 +93,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -104,6 +105,8 @@ private:
     void fitRecipeColumn();
     /** Filters, table and details over the log as it is now. */
     void refresh();
+    /** The log changed: refreshed now when shown, else as the tab is next shown. */
+    void followRecords();
     void rebuildFilterOptions();
     void populateFeedbackFilter();
     void rebuildTable();
@@ -147,6 +150,8 @@ private:
     QString m_batchIdAcrossCommit;
     /** The columns wait for `fitColumnsToRows`: their fit is the longest part of the tab's first build. */
     bool m_columnFitDeferred = false;
+    /** The log changed while the tab was hidden: its table is filled again at the next show. */
+    bool m_refreshWhenShown = false;
     QLabel *m_explainabilityDetail = nullptr;
     QPushButton *m_openBatch = nullptr;
     QPushButton *m_editObservations = nullptr;

@@ -10,6 +10,7 @@
 #include "workbench/production/ProductionWorkbench.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +24,8 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -83,6 +86,7 @@ private slots:
     void intelligenceAnalysesHiddenRowsToo();
     void filteredRowsStayHiddenThroughASort();
     void aCommitTakesTheListsUnsharedAndKeepsTheCurrentRun();
+    void aLogChangedWhileHiddenIsFilledAtTheNextShow();
     void editorResult_data();
     void editorResult();
     void aboutPanelOnTheInfoButton();
@@ -287,6 +291,28 @@ void TestProductionLogActions::filteredRowsStayHiddenThroughASort()
     QCOMPARE(shownId(0), QStringLiteral("B1"));
     QVERIFY(!table()->isRowHidden(0));
     QVERIFY(table()->isRowHidden(1));
+}
+
+void TestProductionLogActions::aLogChangedWhileHiddenIsFilledAtTheNextShow()
+{
+    // A commit from the Batches tab changes the log behind the hidden Production Log: its table
+    // waits for the next show instead of being filled again for nobody.
+    m_tab->hide();
+    QSignalSpy resets(model(), &QAbstractItemModel::modelReset);
+    m_session->setProductionRecords({run(QStringLiteral("B1"), QStringLiteral("Alpha"), 9),
+                                     run(QStringLiteral("B2"), QStringLiteral("Beta"), 10),
+                                     run(QStringLiteral("B3"), QStringLiteral("Gamma"), 11)});
+    QCOMPARE(resets.count(), 0);
+
+    m_tab->show();
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(model()->rowCount(), 3);
+    QCOMPARE(shownId(0), QStringLiteral("B3"));
+    // The recipe filter offers the new run's recipe as the table does.
+    const QList<QComboBox *> filters = m_tab->findChild<QWidget *>(QStringLiteral("productionLogFilters"))
+                                           ->findChildren<QComboBox *>();
+    QVERIFY(std::any_of(filters.cbegin(), filters.cend(),
+                        [](const QComboBox *box) { return box->findText(QStringLiteral("Gamma")) >= 0; }));
 }
 
 void TestProductionLogActions::aCommitTakesTheListsUnsharedAndKeepsTheCurrentRun()
