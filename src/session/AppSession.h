@@ -452,6 +452,16 @@ public:
      */
     quint64 inventoryRowsRevision() const { return m_inventoryRowsRevision; }
     /**
+     * The stock as an analysis key knows it: the content fingerprint of `inventoryRows`
+     * (`inventoryContentRevision`), taken once per set of rows. Every view that analyses
+     * with these rows hands it in as `InsightConfig::inventoryRevision`, so the recipes
+     * view and the insights view ask the analysis cache for one stock under one key, and
+     * the cache need keep the analyses of the latest stock alone. The rows' content, not
+     * a count of changes: a lot change that leaves the rows as they were keeps the
+     * analyses already made.
+     */
+    quint64 inventoryRowsFingerprint() const;
+    /**
      * The character profiles the recipe views share. Cached profiles keep their
      * key when an ingredient's data change under the same id, so the session
      * empties the cache on every catalog or inventory change and on an
@@ -709,6 +719,9 @@ private:
     quint64 m_catalogRevision = 0;
     quint64 m_inventoryRevision = 0;
     quint64 m_inventoryRowsRevision = 0;
+    /** `inventoryRowsFingerprint` and the rows revision it was taken at; 0 until asked. */
+    mutable quint64 m_inventoryRowsFingerprint = 0;
+    mutable quint64 m_fingerprintedRowsRevision = 0;
     quint64 m_categoryMapRevision = 0;
 
     QSet<ClosingStore> m_unwritten;

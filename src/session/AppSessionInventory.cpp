@@ -1,5 +1,6 @@
 #include "session/AppSession.h"
 
+#include "analysis/results/CatalogRevision.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/DisplayNumber.h"
 #include "inventory/InventoryLog.h"
@@ -43,6 +44,17 @@ void AppSession::rebuildInventoryRows()
 {
     m_inventoryRows = buildInventoryIngredientRows(m_catalog, m_inventoryItems);
     ++m_inventoryRowsRevision;
+}
+
+quint64 AppSession::inventoryRowsFingerprint() const
+{
+    // Hashing 300 rows on every refresh of an amount edit cost more than the analysis of a
+    // small recipe, and the rows change far less often.
+    if (m_inventoryRowsFingerprint == 0 || m_fingerprintedRowsRevision != m_inventoryRowsRevision) {
+        m_inventoryRowsFingerprint = inventoryContentRevision(m_inventoryRows);
+        m_fingerprintedRowsRevision = m_inventoryRowsRevision;
+    }
+    return m_inventoryRowsFingerprint;
 }
 
 void AppSession::checkStockAgainstLedger()

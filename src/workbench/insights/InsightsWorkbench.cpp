@@ -116,7 +116,7 @@ void InsightsWorkbench::readSessionInputs()
         return;
     m_inventoryRows = &m_session->inventoryRows();
     m_catalog = &m_session->catalog();
-    setRevisions(m_session->catalogRevision(), m_session->inventoryRevision());
+    setRevisions(m_session->catalogRevision(), m_session->inventoryRowsFingerprint());
     m_language = m_session->displayLanguage();
     setEggLiquidMl(m_session->settings().effectiveEggLiquidMl());
     setEggCostPerUnit(m_session->settings().eggCostPerUnit);

@@ -9,7 +9,6 @@
 #include "presentation/diagnosis/RecipeWarningEngine.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/results/CatalogLineIdentity.h"
-#include "analysis/results/CatalogRevision.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "optimizer/BaseOptimizer.h"
 #include "platform/DebounceTimer.h"
@@ -136,7 +135,6 @@ InventoryRowLookup &RecipeWorkbench::inventoryLookup() const
     if (m_lookupRowsRevision != revision) {
         m_inventoryLookup.rebuild(inventoryRows());
         m_lookupRowsRevision = revision;
-        m_inventoryContentRevision = 0;
     }
     return m_inventoryLookup;
 }
@@ -184,13 +182,8 @@ InsightConfig RecipeWorkbench::buildAnalysisRequest(const RecipeRefreshContext &
     config.eggLiquidMl = settings().effectiveEggLiquidMl();
     config.catalog = m_catalog;
     config.catalogRevision = catalogRevision();
-    // The analysis cache keys on the rows' content; hashing 300 rows on every refresh of an
-    // edit cost more than the analysis of a small recipe, and they change far less often.
-    // The lookup's revision check also forgets the fingerprint of rows rebuilt since.
-    (void)inventoryLookup();
-    if (m_inventoryContentRevision == 0)
-        m_inventoryContentRevision = inventoryContentRevision(inventoryRows());
-    config.inventoryRevision = m_inventoryContentRevision;
+    // The stock as every view keys it: the insights view's analysis of this recipe is then a hit.
+    config.inventoryRevision = m_session ? m_session->inventoryRowsFingerprint() : 0;
     config.language = displayLanguage();
     config.deferBinding = true;
     if (context.startupHydrationInProgress)

@@ -733,8 +733,6 @@ private:
     mutable InventoryRowLookup m_inventoryLookup;
     /** The session's rows revision the lookup was built for; the lookup is built again when it moves on. */
     mutable std::optional<quint64> m_lookupRowsRevision;
-    /** The rows' content fingerprint for the analysis cache key, taken once per set of rows; 0 until asked. */
-    mutable quint64 m_inventoryContentRevision = 0;
     quint64 m_snapshotGeneration = 0;
     /** The state of the last merge while `adviceMergesSettled` is queued; empty otherwise. */
     RecipeDisplayState m_lastMergedState;

@@ -343,7 +343,7 @@ void TestInsightsWorkbench::analysisRequestCarriesInputs()
     QCOMPARE(config.catalog, &session.catalog());
     QVERIFY(config.catalogRevision > 0);
     QCOMPARE(config.catalogRevision, session.catalogRevision());
-    QCOMPARE(config.inventoryRevision, session.inventoryRevision());
+    QCOMPARE(config.inventoryRevision, session.inventoryRowsFingerprint());
     QCOMPARE(config.language, session.displayLanguage());
     QCOMPARE(config.preservationProfile, 2);
     QCOMPARE(config.usagePurpose, QStringLiteral("Hard hookbait"));
@@ -440,7 +440,7 @@ void TestInsightsWorkbench::analysisReadsTheSessionAsEachListArrives()
     QCOMPARE(configs.size(), 1);
     QCOMPARE(configs.last().catalog, &session.catalog());
     QCOMPARE(configs.last().catalogRevision, session.catalogRevision());
-    QCOMPARE(configs.last().inventoryRevision, session.inventoryRevision());
+    QCOMPARE(configs.last().inventoryRevision, session.inventoryRowsFingerprint());
     QCOMPARE(analysedRows, &session.inventoryRows());
     QCOMPARE(workbench.eggLiquidMl(), 48.0);
     QCOMPARE(workbench.eggCostPerUnit(), 0.4);

@@ -1,11 +1,13 @@
 #include "workbench/recipes/RecipeWorkbench.h"
 
+#include "analysis/insights/RecipeInsightsService.h"
 #include "catalog/IngredientEditDiff.h"
 #include "platform/AppDataPaths.h"
 #include "session/AppSession.h"
 #include "storage/PersistenceManager.h"
 #include "storage/RecipesWorkspaceLayoutFile.h"
 #include "storage/ShowcaseRecipes.h"
+#include "workbench/insights/InsightsWorkbench.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -24,6 +26,15 @@ Ingredient ingredient(const QString &id, const QString &name)
     row.name = name;
     row.form = RecipeLineType::Dry;
     return row;
+}
+
+InventoryItem stocked(int ingredientIndex, const QString &id, double grams)
+{
+    InventoryItem item;
+    item.ingredientIndex = ingredientIndex;
+    item.ingredientId = id;
+    item.quantity = grams;
+    return item;
 }
 
 RecipeFamily ownFamily()
@@ -67,6 +78,8 @@ private slots:
     void listsChangedElsewhereAreFollowed();
     void aLayoutChangeIsWrittenWithoutTheTab_data();
     void aLayoutChangeIsWrittenWithoutTheTab();
+    void bothViewsKeyOneStockAlike_data();
+    void bothViewsKeyOneStockAlike();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -102,11 +115,7 @@ void TestRecipeWorkbenchSession::followsTheSession_data()
     QTest::addColumn<bool>("renamed");
 
     QTest::addRow("the stock") << SessionChange([](AppSession &s) {
-        InventoryItem item;
-        item.ingredientIndex = 0;
-        item.ingredientId = QStringLiteral("semolina");
-        item.quantity = 1000.0;
-        s.setInventoryItems({item});
+        s.setInventoryItems({stocked(0, QStringLiteral("semolina"), 1000.0)});
     }) << 0 << false;
     QTest::addRow("a catalog") << SessionChange([](AppSession &s) {
         s.setCatalog({ingredient(QStringLiteral("hemp"), QStringLiteral("Hemp"))});
@@ -318,6 +327,83 @@ void TestRecipeWorkbenchSession::aLayoutChangeIsWrittenWithoutTheTab()
         QCOMPARE(reread.myRecipes.lastExpandedNavigationWidth, 333);
     }
     qunsetenv("XDG_DATA_HOME");
+}
+
+
+void TestRecipeWorkbenchSession::bothViewsKeyOneStockAlike_data()
+{
+    QTest::addColumn<SessionChange>("change");
+    // Whether the rows the analyses read are others after the change.
+    QTest::addColumn<bool>("rowsChange");
+
+    QTest::addRow("the stock") << SessionChange([](AppSession &s) {
+        s.setInventoryItems({stocked(1, QStringLiteral("fishmeal"), 2500.0)});
+    }) << true;
+    QTest::addRow("an ingredient's name") << SessionChange([](AppSession &s) {
+        Ingredient edited = s.catalog().at(0);
+        edited.name = QStringLiteral("Durum semolina");
+        QVERIFY(s.editIngredient(0, edited, IngredientEditDiff::NameChanged).ok);
+    }) << true;
+    // The session counts a change of the lots; the rows and their analyses stay.
+    QTest::addRow("the lots alone") << SessionChange([](AppSession &s) { s.setLotStore(InventoryLotStore()); })
+                                    << false;
+}
+
+void TestRecipeWorkbenchSession::bothViewsKeyOneStockAlike()
+{
+    QFETCH(SessionChange, change);
+    QFETCH(bool, rowsChange);
+    m_session->setInventoryItems({stocked(0, QStringLiteral("semolina"), 1000.0)});
+    Recipe recipe;
+    recipe.name = QStringLiteral("Carp mix");
+    recipe.items = {RecipeLine{0, QStringLiteral("Semolina"), RecipeLineType::Dry, 600.0, QStringLiteral("semolina")},
+                    RecipeLine{1, QStringLiteral("Fishmeal"), RecipeLineType::Dry, 400.0, QStringLiteral("fishmeal")}};
+
+    // The insights view as the window builds it; what it would analyse is only recorded.
+    InsightsWorkbench insights(m_session.get());
+    QList<InsightConfig> insightsRequests;
+    insights.setAnalyzer([&](const Recipe &, const QList<InventoryIngredientRow> &, const InsightConfig &config) {
+        insightsRequests.append(config);
+        return RecipeCompositionInsight();
+    });
+    insights.setAdviceBuilder([](const Recipe &, const QList<InventoryIngredientRow> &,
+                                 const RecipeCompositionInsight &, const InsightConfig &) {
+        return RecipeImprovementAdvice();
+    });
+    insights.setViewVisible(true);
+    // The cache keys of the recipe as the recipes view, the insights view and a caller that
+    // hands in no revision ask for its analysis.
+    struct Keys
+    {
+        InsightCacheKey recipes, insights, unversioned;
+    };
+    const auto keys = [&] {
+        insightsRequests.clear();
+        insights.setRecipes({recipe});
+        if (insightsRequests.isEmpty())
+            return Keys();
+        InsightConfig unversioned = insightsRequests.last();
+        unversioned.inventoryRevision = 0;
+        const QList<InventoryIngredientRow> &rows = m_session->inventoryRows();
+        return Keys{RecipeInsightsService::cacheKey(recipe, m_workbench->buildAnalysisRequest({}), BaitType::Boilie, 1,
+                                                    rows),
+                    RecipeInsightsService::cacheKey(recipe, insightsRequests.last(), BaitType::Boilie, 1, rows),
+                    RecipeInsightsService::cacheKey(recipe, unversioned, BaitType::Boilie, 1, rows)};
+    };
+
+    const Keys before = keys();
+    QVERIFY(!insightsRequests.isEmpty());
+    // One stock, one key: the second view's analysis of the recipe is the first's.
+    QVERIFY(before.recipes == before.insights);
+    QCOMPARE(before.insights.inventoryRevision, before.unversioned.inventoryRevision);
+
+    change(*m_session);
+    const Keys after = keys();
+    QVERIFY(!insightsRequests.isEmpty());
+    QVERIFY(after.recipes == after.insights);
+    QCOMPARE(after.insights.inventoryRevision, after.unversioned.inventoryRevision);
+    // Rows that read otherwise are another stock: no view is answered with the old analysis.
+    QCOMPARE(after.insights.inventoryRevision != before.insights.inventoryRevision, rowsChange);
 }
 
 QTEST_GUILESS_MAIN(TestRecipeWorkbenchSession)
