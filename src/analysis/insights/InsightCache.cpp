@@ -50,10 +50,9 @@ size_t qHash(const InsightCacheKey &key, size_t seed)
                       key.inventoryRevision, key.language, key.englishNames, key.namesRevision);
 }
 
-InsightCache::InsightCache(int capacity, qsizetype budgetBytes, int liveInventoryRevisions)
+InsightCache::InsightCache(int capacity, qsizetype budgetBytes)
     : m_capacity(std::max(1, capacity))
     , m_budgetBytes(std::max<qsizetype>(0, budgetBytes))
-    , m_liveInventoryRevisions(std::max(1, liveInventoryRevisions))
 {
 }
 
@@ -80,7 +79,7 @@ void InsightCache::prepare(quint64 generation, quint64 catalogRevision)
         return;
     m_index.clear();
     m_order.clear();
-    m_inventoryRevisions.clear();
+    m_inventoryRevision.reset();
     m_bytes = 0;
     m_generation = generation;
     m_catalogRevision = catalogRevision;
@@ -132,20 +131,12 @@ void InsightCache::drop(Order::iterator entry)
 
 void InsightCache::noteInventoryRevision(quint64 revision)
 {
-    if (const qsizetype at = m_inventoryRevisions.indexOf(revision); at >= 0) {
-        m_inventoryRevisions.move(at, 0);
-        return;
+    if (m_inventoryRevision != revision) {
+        m_index.clear();
+        m_order.clear();
+        m_bytes = 0;
     }
-    m_inventoryRevisions.prepend(revision);
-    if (m_inventoryRevisions.size() <= m_liveInventoryRevisions)
-        return;
-    const quint64 superseded = m_inventoryRevisions.takeLast();
-    for (auto entry = m_order.begin(); entry != m_order.end();) {
-        const auto next = std::next(entry);
-        if (entry->key.inventoryRevision == superseded)
-            drop(entry);
-        entry = next;
-    }
+    m_inventoryRevision = revision;
 }
 
 void InsightCache::clear()
@@ -153,7 +144,7 @@ void InsightCache::clear()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_index.clear();
     m_order.clear();
-    m_inventoryRevisions.clear();
+    m_inventoryRevision.reset();
     m_bytes = 0;
 }
 

@@ -12,6 +12,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 /**
  * Everything a composition analysis reads, as a value: two requests with equal
@@ -112,20 +113,17 @@ size_t qHash(const InsightCacheKey &key, size_t seed = 0);
  * The least recently used entries go first when either bound is passed; the
  * entry just stored always stays. Everything is dropped when the knowledge
  * snapshot generation or the catalog revision changes, so old entries do not
- * hold memory; so are the entries of a stock that has changed since (the latest
- * revisions kept are the constructor's choice). All operations take one lock, so any
- * thread may use it.
+ * hold memory; so are the entries of a stock other than the one stored last.
+ * All operations take one lock, so any thread may use it.
  */
 class InsightCache
 {
 public:
     /**
      * A cache of at most `capacity` entries (at least 1) holding at most `budgetBytes` between
-     * them, and only the entries of the `liveInventoryRevisions` (at least 1) inventory
-     * revisions stored most recently.
+     * them, and only the entries of the inventory revision stored last.
      */
-    explicit InsightCache(int capacity = 128, qsizetype budgetBytes = kDefaultBudgetBytes,
-                          int liveInventoryRevisions = kLiveInventoryRevisions);
+    explicit InsightCache(int capacity = 128, qsizetype budgetBytes = kDefaultBudgetBytes);
 
     /**
      * 4 MB: the working set of a session (the recipes being edited with and
@@ -138,20 +136,6 @@ public:
      * work is mostly batches.
      */
     static constexpr qsizetype kDefaultBudgetBytes = qsizetype(4) * 1024 * 1024;
-
-    /**
-     * The inventory revisions whose entries are kept: those of the latest stores. Every
-     * batch committed and every stock change makes a new revision, which never comes back
-     * (the session counts them; a view that keys on the rows' content sees a stock that
-     * has been used since only when a batch is deleted); an analysis of the stock before
-     * is then no longer asked for, yet it stayed until the budget pushed it out, and a
-     * working day of batches filled the cache to its budget with them. Two: the recipes
-     * view keys on the rows' content and the insights view on the session's count, so one
-     * stock has two revisions, and every hit of a working day and of a long session was on
-     * one of the two stored last. A third kept the amount edits made before the last batch,
-     * which no view asks for again, all day: the same hits with 0.8 MB held instead of 0.3.
-     */
-    static constexpr int kLiveInventoryRevisions = 2;
 
     /**
      * Drops every entry when `generation` or `catalogRevision` differs from
@@ -205,19 +189,27 @@ private:
     using Order = std::list<Entry>;
 
     void drop(Order::iterator entry);
-    /** Makes `revision` the latest stored; drops the entries of one that no longer is among the live ones. */
+    /**
+     * Makes `revision` the one stored last; drops every entry of another. Every batch
+     * committed and every stock change makes new rows, and an analysis of the stock before
+     * is then no longer asked for (a stock that comes back after a deleted batch is rare),
+     * yet it stayed until the budget pushed it out, and a working day of batches filled the
+     * cache to its budget with them. Every view keys the session's stock by its rows'
+     * fingerprint (`AppSession::inventoryRowsFingerprint`), so the entries of the stock
+     * before are the amount edits made before the last batch and the advice's changed
+     * copies of them, which no view asks for again.
+     */
     void noteInventoryRevision(quint64 revision);
 
     mutable std::mutex m_mutex;
     int m_capacity;
     qsizetype m_budgetBytes;
-    int m_liveInventoryRevisions;
     qsizetype m_bytes = 0;
     Lookups m_lookups;
     quint64 m_generation = 0;
     quint64 m_catalogRevision = 0;
-    /** The live inventory revisions, the latest stored first. */
-    QList<quint64> m_inventoryRevisions;
+    /** The inventory revision of every entry held; none while nothing was stored. */
+    std::optional<quint64> m_inventoryRevision;
     /** Most recently used first. */
     Order m_order;
     QHash<InsightCacheKey, Order::iterator> m_index;

@@ -315,12 +315,8 @@ InsightCache &insightCache()
 InsightCache &simulationInsightCache()
 {
     // One advice pass analyses up to a few dozen changed copies; 4 MB keeps
-    // the copies of the passes over the recipes a session works on. Only those
-    // of the latest stock: every batch changes it, and the copies of the stock
-    // before were never asked for again (no hit of a working day's 3,500
-    // look-ups after its first batch, a long session's hits all on the latest),
-    // while they stayed among the window's blocks and kept their pages resident.
-    static InsightCache cache(256, qsizetype(4) * 1024 * 1024, 1);
+    // the copies of the passes over the recipes a session works on.
+    static InsightCache cache(256, qsizetype(4) * 1024 * 1024);
     return cache;
 }
 

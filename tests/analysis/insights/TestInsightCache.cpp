@@ -207,27 +207,24 @@ void TestInsightCache::aLongSessionsEditsStayWithinTheBound()
 void TestInsightCache::entriesOfAStockChangedSinceGo_data()
 {
     // Each step stores "name@revision" (an entry of 10 kB, far within the budget) in one of
-    // the two caches: the user's analyses go once two other stocks have been stored since
-    // theirs last was (each view keys one stock by a revision of its own), the advice's
-    // changed copies once another has.
+    // the two caches, the user's analyses or the advice's changed copies: an entry goes
+    // once another stock has been stored since.
     QTest::addColumn<bool>("adviceCopies");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("kept");
     QTest::addColumn<QStringList>("dropped");
-    QTest::addRow("analyses: a batch after two stocks")
-        << false << QStringList{"a@1", "b@1", "c@2", "d@3"} << QStringList{"c", "d"} << QStringList{"a", "b"};
-    QTest::addRow("analyses: two stocks at once stay")
-        << false << QStringList{"a@1", "b@2", "c@2"} << QStringList{"a", "b", "c"} << QStringList{};
-    QTest::addRow("analyses: a stock stored again stays live")
-        << false << QStringList{"a@1", "b@2", "c@1", "d@3"} << QStringList{"a", "c", "d"} << QStringList{"b"};
-    QTest::addRow("analyses: each new stock drops the oldest")
-        << false << QStringList{"a@1", "b@2", "c@3", "d@4"} << QStringList{"c", "d"} << QStringList{"a", "b"};
-    QTest::addRow("advice copies: one stock's copies stay")
-        << true << QStringList{"a@1", "b@1", "c@1"} << QStringList{"a", "b", "c"} << QStringList{};
-    QTest::addRow("advice copies: a batch drops the stock before")
-        << true << QStringList{"a@1", "b@1", "c@2"} << QStringList{"c"} << QStringList{"a", "b"};
-    QTest::addRow("advice copies: a stock come back is a new one")
-        << true << QStringList{"a@1", "b@2", "c@1"} << QStringList{"c"} << QStringList{"a", "b"};
+    for (const bool adviceCopies : {false, true}) {
+        const char *cache = adviceCopies ? "advice copies" : "analyses";
+        QTest::addRow("%s: one stock's entries stay", cache)
+            << adviceCopies << QStringList{"a@1", "b@1", "c@1"} << QStringList{"a", "b", "c"} << QStringList{};
+        QTest::addRow("%s: a batch drops the stock before", cache)
+            << adviceCopies << QStringList{"a@1", "b@1", "c@2"} << QStringList{"c"} << QStringList{"a", "b"};
+        QTest::addRow("%s: a stock come back is a new one", cache)
+            << adviceCopies << QStringList{"a@1", "b@2", "c@1"} << QStringList{"c"} << QStringList{"a", "b"};
+        QTest::addRow("%s: each new stock drops the one before", cache)
+            << adviceCopies << QStringList{"a@1", "b@2", "c@3", "d@3"} << QStringList{"c", "d"}
+            << QStringList{"a", "b"};
+    }
 }
 
 void TestInsightCache::entriesOfAStockChangedSinceGo()

@@ -446,18 +446,19 @@ void TestRecipeWorkbench::otherStockIsNotAnsweredFromTheAnalysisCache()
     stock({row});
     (void)m_workbench->refresh(&recipe, RefreshScheduledEdit, QStringLiteral("first"), contextAt(1));
 
-    // The same recipe with other stock is analysed anew; the first stock back is found again.
-    const QList<double> quantities{250.0, 500.0};
-    for (double quantity : quantities) {
+    // The same recipe with other stock is analysed anew; the stock set again as it was is the
+    // same stock, its rows rebuilt, and found again.
+    const QList<std::pair<double, bool>> quantities{{250.0, false}, {250.0, true}};
+    quint64 revision = 1;
+    for (const auto &[quantity, found] : quantities) {
         // Only the stock changes, as a stock change does: a catalog set again is another catalog revision.
         QList<InventoryItem> items = m_session->inventoryItems();
         items[0].quantity = quantity;
         m_session->setInventoryItems(items);
         const LogCapture log("qvn.analysis");
-        (void)m_workbench->refresh(&recipe, RefreshScheduledEdit, QStringLiteral("stock"),
-                                   contextAt(quantity == 500.0 ? 3 : 2));
+        (void)m_workbench->refresh(&recipe, RefreshScheduledEdit, QStringLiteral("stock"), contextAt(++revision));
         const bool hit = !log.linesContaining(QStringLiteral("[INSIGHT_CACHE_HIT]")).isEmpty();
-        QVERIFY2(hit == (quantity == 500.0), qPrintable(log.lines().join('\n')));
+        QVERIFY2(hit == found, qPrintable(log.lines().join('\n')));
     }
 }
 
