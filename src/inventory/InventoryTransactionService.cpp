@@ -59,6 +59,8 @@ public:
             return refusal;
         if (QString refusal = migrate(); !refusal.isEmpty())
             return refusal;
+        // One snapshot a line, kept in the ledger for the session: one block of their size.
+        m_tx.balanceSnapshots.reserve(m_tx.balanceSnapshots.size() + m_request.lines.size());
         for (const InventoryTransactionLine &line : m_request.lines) {
             if (QString refusal = applyLine(line); !refusal.isEmpty())
                 return refusal;

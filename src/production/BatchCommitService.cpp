@@ -230,6 +230,9 @@ ProductionRecord BatchCommitService::buildProductionRecord(const BatchCommitRequ
     f.totalEggs = b.eggsUsed;
     f.hydrationPercent = b.hydrationPercent;
     f.producedAtUtc = p.producedAtUtc;
+    // The record stays for the session: its lines in one block of their size, not the last of
+    // the blocks an append grows through, with the ones before it left as holes among the window's.
+    f.items.reserve(r.ingredientIndices.size());
     for (int i = 0; i < r.ingredientIndices.size(); ++i) {
         ProductionRecordItem item;
         item.ingredientIndex = r.ingredientIndices.at(i);
