@@ -41,15 +41,6 @@ QString fixed(double value, int decimals)
     return displayNumber(value, decimals);
 }
 
-// The name the recipes tab shows: the catalog's name in `language` unless the user named it.
-QString lineDisplayName(const RecipeLine &line, const DisplayLanguage &language)
-{
-    if (line.name.trimmed().isEmpty())
-        return line.ingredientIndex < 0 ? Text::tr("(Not in inventory)")
-                                        : Text::tr("Ingredient #%1").arg(line.ingredientIndex);
-    return BatchPlanning::ingredientDisplayName(line.ingredientId, line.name, language);
-}
-
 QString lineUnit(const RecipeLine &line)
 {
     return recipeLineUnit(line.type);
@@ -243,8 +234,8 @@ PlanState buildPlan(const PlanRequest &request)
     QStringList exampleNames;
     for (const RecipeLine &line : snapshot.items) {
         if (line.ingredientIndex >= 0 && line.gramsPerKg > 0.0 && request.exampleStockIndices.contains(line.ingredientIndex)
-            && !exampleNames.contains(lineDisplayName(line, request.language)))
-            exampleNames << lineDisplayName(line, request.language);
+            && !exampleNames.contains(lineShownName(line, request.language)))
+            exampleNames << lineShownName(line, request.language);
     }
     if (!exampleNames.isEmpty()) {
         // Three names say which; a list of twenty would bury the advice.
@@ -263,7 +254,7 @@ PlanState buildPlan(const PlanRequest &request)
         const RecipeLine &line = snapshot.items.at(lineIndex);
         if (line.name.trimmed().isEmpty() && !(line.gramsPerKg > 0.0))
             continue;
-        const QString name = lineDisplayName(line, request.language);
+        const QString name = lineShownName(line, request.language);
         const double amount = batchKg * line.gramsPerKg;
         double cost = 0.0;
         QString costText = QStringLiteral("—");
@@ -404,7 +395,10 @@ QString residualMoistureText(double residualMoisturePct)
 
 QString lineShownName(const RecipeLine &line, const DisplayLanguage &language)
 {
-    return lineDisplayName(line, language);
+    if (line.name.trimmed().isEmpty())
+        return line.ingredientIndex < 0 ? Text::tr("(Not in inventory)")
+                                        : Text::tr("Ingredient #%1").arg(line.ingredientIndex);
+    return ingredientDisplayName(line.ingredientId, line.name, language);
 }
 
 QString ingredientDisplayName(const QString &ingredientId, const QString &name, const DisplayLanguage &language)
@@ -427,7 +421,7 @@ QList<ShortIngredient> shortIngredients(const QList<RecipeLine> &lines, double b
         if (need == needs.end()) {
             ShortIngredient fresh;
             fresh.ingredientIndex = line.ingredientIndex;
-            fresh.name = lineDisplayName(line, language);
+            fresh.name = lineShownName(line, language);
             fresh.unit = lineUnit(line);
             const auto row = std::find_if(inventoryRows.cbegin(), inventoryRows.cend(),
                                           [&line](const InventoryIngredientRow &r) {
@@ -483,7 +477,7 @@ ProductionSheetContent productionSheet(const PlanRequest &request, const PlanSta
         const RecipeLine &line = snapshot.items.at(i);
         if (line.name.trimmed().isEmpty() && !(line.gramsPerKg > 0.0))
             continue;
-        sheet.lines << ProductionSheetLine{lineDisplayName(line, request.language), recipeLineTypeWord(line.type), line.gramsPerKg,
+        sheet.lines << ProductionSheetLine{lineShownName(line, request.language), recipeLineTypeWord(line.type), line.gramsPerKg,
                                            line.gramsPerKg * request.batchKg, lineUnit(line),
                                            request.lineLots.value(i).join(QStringLiteral(", "))};
     }

@@ -203,7 +203,11 @@ struct ShortIngredient
  * unless `name` is one the user gave it. A committed batch names its lines the same way.
  */
 QString ingredientDisplayName(const QString &ingredientId, const QString &name, const DisplayLanguage &language);
-/** A plan line's name as the plan's table shows it in `language`; the lot choice names its lines so too. */
+/**
+ * A plan line's name as the plan's table, its short list and its sheet show it in `language`
+ * (the catalog's name unless the user named it; a line without a name by its inventory
+ * number, or as not in the inventory). The lot choice names its lines so too.
+ */
 QString lineShownName(const RecipeLine &line, const DisplayLanguage &language);
 
 /**
