@@ -102,6 +102,8 @@ private:
     void showBatchSizeLimit();
     /** Refills the history table from the workbench. */
     void refreshHistory();
+    /** True when the history holds a batch to export; otherwise tells the user so and returns false. */
+    bool historyExportableOrSay();
     /** The recipe column takes the room the history's value columns leave, never below its minimum. */
     void fitHistoryRecipeColumn();
     void historyRowSelected();

@@ -130,12 +130,20 @@ void BatchesTab::deleteSelectedCommittedBatch()
         emit deleteBatchRequested(batch.batchId);
 }
 
+bool BatchesTab::historyExportableOrSay()
+{
+    // A notice that passes, as the Production Log's exports tell an empty log: both buttons
+    // answer an empty history alike, in the workbench's words.
+    const OperationStatus exportable = m_workbench->historyExportable();
+    if (!exportable)
+        showToast(this, exportable.message, ToastWidget::Info);
+    return exportable.ok;
+}
+
 void BatchesTab::exportCostCSV()
 {
-    if (m_workbench->history().isEmpty()) {
-        PlainMessageBox::information(this, tr("No Batch History"), tr("No batches have been committed yet."));
+    if (!historyExportableOrSay())
         return;
-    }
     const ManagedExportTarget target = ManagedFileDialogs::getExportFilePath(
         this, tr("Export Batch History"), AppDataPaths::exportsProductionDir(), QStringLiteral("batch_history"),
         QStringLiteral("csv"));
@@ -153,10 +161,8 @@ void BatchesTab::exportCostCSV()
 
 void BatchesTab::exportCostExcel()
 {
-    if (m_workbench->history().isEmpty()) {
-        showToast(this, tr("No batches to export"), ToastWidget::Info);
+    if (!historyExportableOrSay())
         return;
-    }
     const ManagedExportTarget target = ManagedFileDialogs::getExportFilePath(
         this, tr("Export Batch History"), AppDataPaths::exportsProductionDir(), QStringLiteral("batch_history"),
         QStringLiteral("xlsx"));

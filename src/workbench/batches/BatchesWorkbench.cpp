@@ -48,11 +48,6 @@ BatchCostExportRequest batchCostExportRequest(const QList<BatchRecord> &history,
     return request;
 }
 
-OperationStatus noHistoryToExport()
-{
-    return OperationStatus::failure(QStringLiteral("no_history"), BatchesText::tr("No batches have been committed yet."));
-}
-
 } // namespace
 
 BatchesWorkbench::BatchesWorkbench(AppSession *session, BatchInventory *inventory,
@@ -515,17 +510,25 @@ QString BatchesWorkbench::nextLotId() const
     return m_session->productionIdMaxima().nextLotId(QDate::currentDate());
 }
 
-OperationStatus BatchesWorkbench::exportHistoryCsv(const QString &path) const
+OperationStatus BatchesWorkbench::historyExportable() const
 {
     if (history().isEmpty())
-        return noHistoryToExport();
+        return OperationStatus::failure(QStringLiteral("no_history"),
+                                        BatchesText::tr("No batches have been committed yet."));
+    return OperationStatus::success();
+}
+
+OperationStatus BatchesWorkbench::exportHistoryCsv(const QString &path) const
+{
+    if (OperationStatus exportable = historyExportable(); !exportable)
+        return exportable;
     return ManagedFileService::writeFileAtomically(path, batchHistoryCsv(batchCostExportRequest(history(), *m_session)));
 }
 
 OperationStatus BatchesWorkbench::exportHistoryWorkbook(const QString &path) const
 {
-    if (history().isEmpty())
-        return noHistoryToExport();
+    if (OperationStatus exportable = historyExportable(); !exportable)
+        return exportable;
     return writeBatchHistoryWorkbook(path, batchCostExportRequest(history(), *m_session));
 }
 

@@ -187,6 +187,11 @@ public:
     std::optional<CommittedBatchView> committedBatch(int historyIndex) const;
     /** The next lot id of today over the history. */
     QString nextLotId() const;
+    /**
+     * Whether the history holds a batch to export; refused ("no_history", with the message a
+     * user is told) when no batch has been committed. Both exports below refuse so too.
+     */
+    OperationStatus historyExportable() const;
     /** The history, newest first, as CSV / workbook at `path`; refused when there is no batch. */
     OperationStatus exportHistoryCsv(const QString &path) const;
     OperationStatus exportHistoryWorkbook(const QString &path) const;

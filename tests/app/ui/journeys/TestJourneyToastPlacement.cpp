@@ -42,7 +42,7 @@ QAbstractButton *buttonNamed(const QWidget *root, const QString &text)
 
 /**
  * A notice that comes and goes after an action covers none of the buttons shown: the user
- * presses the next one while it is still there. The Batches tab's "No batches to export" sat
+ * presses the next one while it is still there. The Batches tab's empty-history notice sat
  * on Export Excel, the button it answered, and the inventory's "example stock removed" on its
  * Import and Export, at a laptop's and a desktop's window size.
  */
@@ -63,11 +63,15 @@ void TestJourneyToastPlacement::toastCoversNoButton_data()
     QTest::addColumn<QString>("confirm");
     QTest::addColumn<QString>("toast");
     QTest::addColumn<QSize>("windowSize");
-    const QString noBatches = QStringLiteral("No batches to export");
+    // Both exports of an empty history tell it alike, with the same passing notice: the CSV
+    // export opened a box where the Excel one showed a toast.
+    const QString noBatches = QStringLiteral("No batches have been committed yet.");
     QTest::addRow("batch export, 1280 x 800") << int(MainWindow::BatchesTab) << QStringLiteral("Export Excel")
                                               << QString() << noBatches << QSize(1280, 800);
     QTest::addRow("batch export, 1920 x 1080") << int(MainWindow::BatchesTab) << QStringLiteral("Export Excel")
                                                << QString() << noBatches << QSize(1920, 1080);
+    QTest::addRow("batch CSV export, 1280 x 800") << int(MainWindow::BatchesTab) << QStringLiteral("Export CSV")
+                                                  << QString() << noBatches << QSize(1280, 800);
     const QString removeExample = QStringLiteral("Remove example stock");
     QTest::addRow("example stock removed, 1280 x 800")
         << int(MainWindow::InventoryTab) << removeExample << removeExample
@@ -100,6 +104,7 @@ void TestJourneyToastPlacement::toastCoversNoButton()
         journey.answer(confirm);
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(JourneyWindow::waitFor([] { return !ToastWidget::openToasts().isEmpty(); }, 3000));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QLatin1Char('|'))));
     // The toast's texts are its glyph and its message.
     QVERIFY2(JourneyWindow::toastTexts().contains(toast), qPrintable(JourneyWindow::toastTexts().join(QLatin1Char('|'))));
     const ToastWidget *shown = ToastWidget::openToasts().constLast();
