@@ -13607,6 +13607,16 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
         <source>hook and diameter are not modelled</source>
         <translation>no se modelan el anzuelo ni el diámetro</translation>
     </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="1"/>
+        <source>Explicit %1% · Estimated %2% · Missing %3%</source>
+        <translation>Explícita %1% · Estimada %2% · Ausente %3%</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="1"/>
+        <source>Evidence unavailable</source>
+        <translation>Evidencia no disponible</translation>
+    </message>
 </context>
 <context>
     <name>HookbaitPerformanceSummaryWidget</name>

@@ -13607,6 +13607,16 @@ Les lignes sélectionnées sont appliquées comme remplacements de la base à la
         <source>hook and diameter are not modelled</source>
         <translation>hameçon et diamètre non modélisés</translation>
     </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="1"/>
+        <source>Explicit %1% · Estimated %2% · Missing %3%</source>
+        <translation>Explicite %1% · Estimée %2% · Manquante %3%</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="1"/>
+        <source>Evidence unavailable</source>
+        <translation>Preuves indisponibles</translation>
+    </message>
 </context>
 <context>
     <name>HookbaitPerformanceSummaryWidget</name>

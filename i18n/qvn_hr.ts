@@ -13611,6 +13611,16 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
         <source>hook and diameter are not modelled</source>
         <translation>udica i promjer nisu modelirani</translation>
     </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="1"/>
+        <source>Explicit %1% · Estimated %2% · Missing %3%</source>
+        <translation>Izričito %1% · Procijenjeno %2% · Nedostaje %3%</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="1"/>
+        <source>Evidence unavailable</source>
+        <translation>Dokazi nisu dostupni</translation>
+    </message>
 </context>
 <context>
     <name>HookbaitPerformanceSummaryWidget</name>

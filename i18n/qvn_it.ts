@@ -13607,6 +13607,16 @@ Le righe selezionate vengono applicate come sostituzioni della base alla creazio
         <source>hook and diameter are not modelled</source>
         <translation>amo e diametro non sono modellati</translation>
     </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="1"/>
+        <source>Explicit %1% · Estimated %2% · Missing %3%</source>
+        <translation>Esplicite %1% · stimate %2% · mancanti %3%</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="1"/>
+        <source>Evidence unavailable</source>
+        <translation>Evidenze non disponibili</translation>
+    </message>
 </context>
 <context>
     <name>HookbaitPerformanceSummaryWidget</name>

@@ -13607,6 +13607,16 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
         <source>hook and diameter are not modelled</source>
         <translation>haak en diameter worden niet gemodelleerd</translation>
     </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="1"/>
+        <source>Explicit %1% · Estimated %2% · Missing %3%</source>
+        <translation>Expliciet %1% · Geschat %2% · Ontbrekend %3%</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="1"/>
+        <source>Evidence unavailable</source>
+        <translation>Bewijs niet beschikbaar</translation>
+    </message>
 </context>
 <context>
     <name>HookbaitPerformanceSummaryWidget</name>

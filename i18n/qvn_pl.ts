@@ -13611,6 +13611,16 @@ Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translati
         <source>hook and diameter are not modelled</source>
         <translation>haczyk i średnica nie są modelowane</translation>
     </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="1"/>
+        <source>Explicit %1% · Estimated %2% · Missing %3%</source>
+        <translation>Jawne %1% · szacowane %2% · brakujące %3%</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="1"/>
+        <source>Evidence unavailable</source>
+        <translation>Dowody niedostępne</translation>
+    </message>
 </context>
 <context>
     <name>HookbaitPerformanceSummaryWidget</name>

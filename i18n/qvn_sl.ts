@@ -13615,6 +13615,16 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
         <source>hook and diameter are not modelled</source>
         <translation>trnek in premer nista modelirana</translation>
     </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="1"/>
+        <source>Explicit %1% · Estimated %2% · Missing %3%</source>
+        <translation>Izrecno %1% · ocenjeno %2% · manjka %3%</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="1"/>
+        <source>Evidence unavailable</source>
+        <translation>Dokazi niso na voljo</translation>
+    </message>
 </context>
 <context>
     <name>HookbaitPerformanceSummaryWidget</name>

@@ -46,10 +46,9 @@ QString HookbaitCompareSides::sideText(const HookbaitCompareSide &side, const QS
     }
     if (!side.confidenceLabel.isEmpty())
         parts << tr("Confidence %1").arg(side.confidenceLabel);
-    parts << tr("Evidence E%1 \u00B7 Est%2 \u00B7 M%3")
-                 .arg(side.explicitCount)
-                 .arg(side.estimatedCount)
-                 .arg(side.missingCount);
+    // The evidence in the words and shares the recipe's own hook-bait card shows it.
+    parts << HookbaitPerformancePresentationBuilder::evidenceLegend(hookbaitEvidencePercentages(
+        side.explicitCount, side.estimatedCount, side.missingCount, side.relevantCount));
     parts << (side.targetShown && !side.targetCompatibility.isEmpty() ? side.targetCompatibility
                                                                       : tr("Informational"));
     return tr("%1: %2").arg(label, parts.join(QStringLiteral(" \u00B7 ")));

@@ -33,7 +33,8 @@ public:
 
     /**
      * "<label>: " and, for an applicable side, type, lift, "Buoyancy N%",
-     * "Confidence …", "Evidence E… · Est… · M…" and the target status (or
+     * "Confidence …", the evidence as the recipe's hook-bait card shows it
+     * ("Explicit N% · Estimated N% · Missing N%") and the target status (or
      * "Informational") joined by " · "; else the not-applicable text.
      */
     static QString sideText(const HookbaitCompareSide &side, const QString &label);

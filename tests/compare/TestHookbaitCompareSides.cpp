@@ -24,6 +24,7 @@ HookbaitCompareSide popupSide()
     side.explicitCount = 3;
     side.estimatedCount = 2;
     side.missingCount = 1;
+    side.relevantCount = 6;
     side.targetShown = true;
     side.targetCompatibility = QStringLiteral("Within target");
     return side;
@@ -73,7 +74,7 @@ void TestHookbaitCompareSides::sideText_data()
     QTest::addColumn<HookbaitCompareSide>("side");
     QTest::addColumn<QString>("text");
     const QString full = QStringLiteral("A: Popup \u00B7 Strong \u00B7 Buoyancy %1% \u00B7 Confidence Medium \u00B7 "
-                                        "Evidence E3 \u00B7 Est2 \u00B7 M1 \u00B7 Within target");
+                                        "Explicit 50% \u00B7 Estimated 33% \u00B7 Missing 17% \u00B7 Within target");
     HookbaitCompareSide side = popupSide();
     side.buoyancy01 = 0.675;
     QTest::addRow("0.675 rounds to 68") << side << full.arg(68);
@@ -85,16 +86,16 @@ void TestHookbaitCompareSides::sideText_data()
     side.buoyancyKnown = false;
     side.liftLabel.clear();
     side.confidenceLabel.clear();
-    side.explicitCount = side.estimatedCount = side.missingCount = 0;
+    side.explicitCount = side.estimatedCount = side.missingCount = side.relevantCount = 0;
     side.targetShown = false;
     QTest::addRow("empty parts left out, evidence kept")
-        << side << QStringLiteral("A: Popup \u00B7 Evidence E0 \u00B7 Est0 \u00B7 M0 \u00B7 Informational");
+        << side << QStringLiteral("A: Popup \u00B7 Evidence unavailable \u00B7 Informational");
     side = popupSide();
     side.targetCompatibility.clear();
     QTest::addRow("target without status text") << side
                                                 << QStringLiteral("A: Popup \u00B7 Strong \u00B7 Buoyancy 50% \u00B7 "
-                                                                  "Confidence Medium \u00B7 Evidence E3 \u00B7 Est2 "
-                                                                  "\u00B7 M1 \u00B7 Informational");
+                                                                  "Confidence Medium \u00B7 Explicit 50% \u00B7 Estimated "
+                                                                  "33% \u00B7 Missing 17% \u00B7 Informational");
     HookbaitCompareSide boilie;
     boilie.notApplicableLabel = QStringLiteral("Not applicable");
     QTest::addRow("not applicable") << boilie << QStringLiteral("A: Not applicable");

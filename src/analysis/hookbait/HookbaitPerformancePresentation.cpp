@@ -1,5 +1,7 @@
 #include "analysis/hookbait/HookbaitPerformancePresentation.h"
 
+#include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
+
 #include "core/BaitType.h"
 #include "core/ReferenceProfile.h"
 
@@ -251,4 +253,14 @@ QString HookbaitPerformancePresentationBuilder::limitationsSummary(int flags)
     if (flags & (HookbaitLimitationNoHookWeightModel | HookbaitLimitationNoDiameterPhysics))
         parts << tr("hook and diameter are not modelled");
     return parts.isEmpty() ? tr("Qualitative prediction") : parts.join(QStringLiteral(" · "));
+}
+
+QString HookbaitPerformancePresentationBuilder::evidenceLegend(const HookbaitEvidenceShares &shares)
+{
+    if (!shares.valid)
+        return tr("Evidence unavailable");
+    return tr("Explicit %1% · Estimated %2% · Missing %3%")
+        .arg(shares.explicitPercent)
+        .arg(shares.estimatedPercent)
+        .arg(shares.missingPercent);
 }

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+struct HookbaitEvidenceShares;
+
 struct ReferenceProfile;
 
 /** A hook-bait diagnosis and the hook-bait target to show it against, if any. */
@@ -82,4 +84,11 @@ public:
 
     /** "Qualitative prediction" and, with bit 4 or 8, "hook and diameter are not modelled", joined by " · ". */
     static QString limitationsSummary(int limitationFlags);
+
+    /**
+     * The physics evidence as the recipe's hook-bait card and the compare tab name it:
+     * "Explicit N% · Estimated N% · Missing N%", or "Evidence unavailable" for shares that
+     * are not valid (no relevant line).
+     */
+    static QString evidenceLegend(const HookbaitEvidenceShares &shares);
 };

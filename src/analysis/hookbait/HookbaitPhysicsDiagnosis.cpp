@@ -240,11 +240,18 @@ HookbaitSetupSnapshot diagnoseHookbaitPhysics(const Recipe &recipe, const BaitPh
 
 HookbaitEvidenceShares hookbaitEvidencePercentages(const HookbaitSetupSnapshot &snapshot)
 {
+    return hookbaitEvidencePercentages(snapshot.explicitCount, snapshot.estimatedCount, snapshot.missingCount,
+                                       snapshot.relevantCount);
+}
+
+HookbaitEvidenceShares hookbaitEvidencePercentages(int explicitCount, int estimatedCount, int missingCount,
+                                                   int relevantCount)
+{
     HookbaitEvidenceShares shares;
-    const std::array<int, 3> counts = {std::max(snapshot.explicitCount, 0), std::max(snapshot.estimatedCount, 0),
-                                       std::max(snapshot.missingCount, 0)};
+    const std::array<int, 3> counts = {std::max(explicitCount, 0), std::max(estimatedCount, 0),
+                                       std::max(missingCount, 0)};
     const int sum = counts[0] + counts[1] + counts[2];
-    if (snapshot.relevantCount <= 0 || sum == 0)
+    if (relevantCount <= 0 || sum == 0)
         return shares;
 
     struct Entry

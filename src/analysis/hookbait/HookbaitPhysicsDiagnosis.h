@@ -74,3 +74,6 @@ HookbaitSetupSnapshot diagnoseHookbaitPhysics(const Recipe &recipe, const BaitPh
  * ties by exact share, then in that order). Not valid when nothing is relevant.
  */
 HookbaitEvidenceShares hookbaitEvidencePercentages(const HookbaitSetupSnapshot &snapshot);
+/** The same shares of counts kept apart from their snapshot (a compare side's). */
+HookbaitEvidenceShares hookbaitEvidencePercentages(int explicitCount, int estimatedCount, int missingCount,
+                                                   int relevantCount);

@@ -1,5 +1,6 @@
 #include "ui/recipes/hookbait/HookbaitSetupWidget.h"
 
+#include "analysis/hookbait/HookbaitPerformancePresentation.h"
 #include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
@@ -122,15 +123,12 @@ void HookbaitSetupWidget::applySnapshotTexts()
     m_missingPercent = shares.valid ? shares.missingPercent : 0;
     if (m_hasEvidence) {
         m_evidenceBar->show();
-        m_evidenceLegend->setText(tr("Explicit %1% · Estimated %2% · Missing %3%")
-                                      .arg(m_explicitPercent)
-                                      .arg(m_estimatedPercent)
-                                      .arg(m_missingPercent));
+        m_evidenceLegend->setText(HookbaitPerformancePresentationBuilder::evidenceLegend(shares));
         m_evidenceLegend->setToolTip(evidenceToolTip());
         m_evidenceBar->setToolTip(evidenceToolTip());
     } else {
         m_evidenceBar->hide();
-        m_evidenceLegend->setText(tr("Evidence unavailable"));
+        m_evidenceLegend->setText(HookbaitPerformancePresentationBuilder::evidenceLegend(shares));
         m_evidenceLegend->setToolTip(QString());
         m_evidenceBar->setToolTip(QString());
     }

@@ -189,6 +189,7 @@ private slots:
     void olderNoneBesideEggsReadsAsNeverSet();
     void residualMoistureOneNameOnEveryScreen_data();
     void residualMoistureOneNameOnEveryScreen();
+    void hookbaitEvidenceInOneFormOnRecipesAndCompare();
 };
 
 void TestJourneyOneFact::initTestCase()
@@ -656,6 +657,66 @@ void TestJourneyOneFact::residualMoistureOneNameOnEveryScreen()
     QVERIFY2(!lineOf(label, name + QLatin1Char(':')).isEmpty(), qPrintable(seen));
     // The batch made at the plan's size and drying: the plan's line, its figure too.
     QVERIFY2(lineOf(made, name + QLatin1String(" (")) == lineOf(plan, name + QLatin1String(" (")), qPrintable(seen));
+}
+
+/**
+ * A pop-up and a wafter made from the showcases: the recipe's hook-bait card and the
+ * comparison of the two name each one's physics evidence in the same words and shares. The
+ * comparison read "Evidence E25 · Est0 · M0", its own codes for the counts.
+ */
+void TestJourneyOneFact::hookbaitEvidenceInOneFormOnRecipesAndCompare()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start(1280, 800));
+    QList<RecipeFamily> families = journey.session()->myRecipeFamilies();
+    QVERIFY(families.size() >= 2);
+    const QStringList names{QStringLiteral("Harbour Pop-up"), QStringLiteral("Harbour Wafter")};
+    const QList<RecipeType> types{RecipeType::Popup, RecipeType::Wafter};
+    for (int i = 0; i < names.size(); ++i) {
+        RecipeFamily hookbait = families.at(i);
+        hookbait.familyName = names.at(i);
+        hookbait.type = types.at(i);
+        hookbait.familyId.clear();
+        for (RecipeVersion &version : hookbait.versions) {
+            version.versionId.clear();
+            version.name = names.at(i);
+        }
+        hookbait.ensureValidIds();
+        families.append(hookbait);
+    }
+    journey.session()->setRecipeFamilies(families);
+    QVERIFY(journey.restart(1280, 800));
+
+    // Recipes: each one's card, its evidence line once it stops changing.
+    QHash<QString, QString> onRecipes;
+    JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    auto *legend = parts.tab->findChild<QLabel *>(QStringLiteral("hookbaitSetupEvidenceLegend"));
+    QVERIFY(legend);
+    for (const QString &name : names) {
+        QVERIFY2(pickOnRecipes(journey, parts, name), qPrintable(name));
+        onRecipes.insert(name, JourneyWindow::steadyText([legend] { return legend->text(); }));
+        QVERIFY2(!onRecipes.value(name).isEmpty(), qPrintable(name));
+    }
+
+    // Compare: the pop-up on the left, the wafter on the right.
+    QWidget *compare = journey.openTab(MainWindow::CompareTab);
+    auto *leftBox = compare->findChild<QComboBox *>(QStringLiteral("compareLeftRecipe"));
+    auto *rightBox = compare->findChild<QComboBox *>(QStringLiteral("compareRightRecipe"));
+    QVERIFY(leftBox && rightBox);
+    QVERIFY(JourneyRecipes::chooseContaining(rightBox, names.at(1)));
+    QVERIFY(JourneyRecipes::chooseContaining(leftBox, names.at(0)));
+    const QList<QPair<QString, QString>> sides{{QStringLiteral("hookbaitCompareLeft"), names.at(0)},
+                                               {QStringLiteral("hookbaitCompareRight"), names.at(1)}};
+    for (const auto &[objectName, name] : sides) {
+        auto *line = compare->findChild<QLabel *>(objectName);
+        QVERIFY(line);
+        const QString shown = JourneyWindow::steadyText([line] { return line->isVisible() ? line->text() : QString(); });
+        const QString seen = QStringLiteral("%1: Recipes \"%2\", Compare \"%3\"").arg(name, onRecipes.value(name), shown);
+        QVERIFY2(shown.contains(QStringLiteral(" \u00B7 ") + onRecipes.value(name) + QStringLiteral(" \u00B7 ")),
+                 qPrintable(seen));
+    }
 }
 
 QTEST_MAIN(TestJourneyOneFact)
