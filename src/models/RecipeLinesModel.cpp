@@ -193,9 +193,13 @@ void RecipeLinesModel::setWarningColour(const QColor &colour)
 
 QVariant RecipeLinesModel::effectData(const RecipeLine &line, int role) const
 {
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::ForegroundRole)
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::ForegroundRole && role != CompactTextRole)
         return {};
     const IngredientEffectCell cell = MetricExplanation::cellForLine(m_effects, line);
+    if (role == CompactTextRole) {
+        const QString compact = MetricExplanation::cellCompactText(cell);
+        return compact.isEmpty() ? QVariant() : QVariant(compact);
+    }
     const QString text = MetricExplanation::cellDisplayText(cell);
     if (role == Qt::DisplayRole)
         return text;

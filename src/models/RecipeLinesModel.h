@@ -79,6 +79,11 @@ public:
      * view finds the selected ingredient again after lines came or went.
      */
     static constexpr int IngredientKeyRole = Qt::UserRole + 1;
+    /**
+     * The effect column's short form of a cell, shown where its text does not fit whole
+     * (`MetricExplanation::cellCompactText`); invalid for a cell without one.
+     */
+    static constexpr int CompactTextRole = Qt::UserRole + 2;
 
     explicit RecipeLinesModel(RecipeWorkbench *workbench, QObject *parent = nullptr);
 

@@ -303,6 +303,13 @@ QString cellDisplayText(const IngredientEffectCell &cell)
     return noRelevantEffectText();
 }
 
+QString cellCompactText(const IngredientEffectCell &cell)
+{
+    const bool nothing = !cell.present || cell.effectText.trimmed().isEmpty()
+                         || (cell.direction == InfluenceDirection::Neutral && cell.level == 0);
+    return nothing ? QStringLiteral("0") : QString();
+}
+
 QString cellToolTip(const IngredientEffectCell &cell)
 {
     if (!cell.present || cell.detailText.trimmed().isEmpty())

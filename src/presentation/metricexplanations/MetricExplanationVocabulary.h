@@ -92,6 +92,14 @@ IngredientEffectCell cellForLine(const IngredientEffectMap &map, const RecipeLin
 QString cellDisplayText(const IngredientEffectCell &cell);
 
 /**
+ * The mark the effect column shows where the cell's text does not fit whole: "0" beside the
+ * strength marks ("+++", "−") for a cell that credits the ingredient with nothing (no relevant
+ * effect, no direct attribution), whose first word alone ("No …", "Keine …") says nothing.
+ * Empty for every other cell: its text is cut after a word.
+ */
+QString cellCompactText(const IngredientEffectCell &cell);
+
+/**
  * The rich-text tooltip of a cell, or empty when it has no explanation. The
  * name and the whole detail are HTML-escaped before line breaks become
  * "<br/>": details quote recipe line names, which imported recipes carry.

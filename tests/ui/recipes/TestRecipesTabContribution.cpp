@@ -1,6 +1,7 @@
 #include "presentation/metricexplanations/MetricExplanationVocabulary.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
+#include "models/RecipeLinesModel.h"
 #include "session/AppSession.h"
 #include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
@@ -168,30 +169,37 @@ void TestRecipesTabContribution::cellPresentation_data()
     QTest::addColumn<bool>("explained");
     // The explanation already holds the shown text, so the tip is not led by it.
     QTest::addColumn<bool>("explanationHoldsText");
+    // What a column too narrow for the whole text shows instead of cutting it; empty: it is cut.
+    QTest::addColumn<QString>("compact");
     const QColor green(46, 125, 50);
     const QColor red(198, 40, 40);
     const QColor amber(160, 120, 40);
     const QColor grey(120, 120, 120);
+    const QString cut;
+    const QString zero = QStringLiteral("0");
     QTest::addRow("raises") << cell("Binding ++", InfluenceDirection::Up, 2, false, "Why") << "Binding ++" << green
-                            << true << false;
+                            << true << false << cut;
     QTest::addRow("explanation names the effect")
         << cell("Binding ++", InfluenceDirection::Up, 2, false, "Why: Binding ++ from gluten") << "Binding ++" << green
-        << true << true;
+        << true << true << cut;
     QTest::addRow("lowers") << cell("Leakage -", InfluenceDirection::Down, 1, false, "Why") << "Leakage -" << red
-                            << true << false;
+                            << true << false << cut;
     QTest::addRow("caution wins over the direction")
-        << cell("Oil", InfluenceDirection::Up, 3, true, "Why") << "Oil" << amber << true << false;
+        << cell("Oil", InfluenceDirection::Up, 3, true, "Why") << "Oil" << amber << true << false << cut;
     QTest::addRow("markup in the text") << cell("Fat & Oil <+>", InfluenceDirection::Up, 1, false, "Why")
-                                        << "Fat & Oil <+>" << green << true << false;
+                                        << "Fat & Oil <+>" << green << true << false << cut;
     QTest::addRow("raises without a level") << cell("Context", InfluenceDirection::Up, 0, false) << "Context" << grey
-                                            << false << false;
+                                            << false << false << cut;
     QTest::addRow("lowers without a level") << cell("Context", InfluenceDirection::Down, 0, false) << "Context"
-                                            << grey << false << false;
+                                            << grey << false << false << cut;
     QTest::addRow("neutral with a level") << cell("Aggregate", InfluenceDirection::Neutral, 2, false) << "Aggregate"
-                                          << grey << false << false;
+                                          << grey << false << false << cut;
+    QTest::addRow("nothing credited, in its own words")
+        << cell("No direct attribution", InfluenceDirection::Neutral, 0, false, "Why") << "No direct attribution"
+        << grey << true << false << zero;
     QTest::addRow("blank text") << cell("  ", InfluenceDirection::Up, 2, false, "Why") << kNoEffect << green << true
-                                << false;
-    QTest::addRow("no entry") << IngredientEffectCell() << kNoEffect << grey << false << false;
+                                << false << zero;
+    QTest::addRow("no entry") << IngredientEffectCell() << kNoEffect << grey << false << false << zero;
 }
 
 void TestRecipesTabContribution::cellPresentation()
@@ -201,6 +209,7 @@ void TestRecipesTabContribution::cellPresentation()
     QFETCH(QColor, colour);
     QFETCH(bool, explained);
     QFETCH(bool, explanationHoldsText);
+    QFETCH(QString, compact);
     show(RecipeType::Boilie, catalogLines());
     IngredientEffectMap effects;
     if (entry.present)
@@ -211,6 +220,7 @@ void TestRecipesTabContribution::cellPresentation()
     const QModelIndex item = part<QTableView>("recipeTable")->model()->index(1, 3);
     QVERIFY(item.isValid());
     QCOMPARE(item.data().toString(), text);
+    QCOMPARE(item.data(RecipeLinesModel::CompactTextRole).toString(), compact);
     QCOMPARE(item.data(Qt::ForegroundRole).value<QBrush>().color(), colour);
     QCOMPARE(item.flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     // A narrow column elides the text: the tip holds it whole, once.

@@ -1,5 +1,6 @@
 #include "RecipeTableColumnFitter.h"
 
+#include "models/RecipeLinesModel.h"
 #include "ui/common/theme/ThemeCellPadding.h"
 
 #include <QAbstractItemModel>
@@ -21,7 +22,8 @@ const QString kEllipsis = QStringLiteral("\u2026");
 /**
  * Effect texts cut at a word: "Thermal Set ++ · Dough …" reads, "Thermal Set ++ · Do…"
  * does not. Where no word fits, the first effect's marks ("+++") show; a text
- * without marks is cut as the style cuts it.
+ * without marks is cut as the style cuts it. A cell with a short form shows it instead
+ * of a cut text.
  */
 class WordElidingDelegate : public QStyledItemDelegate
 {
@@ -33,11 +35,9 @@ public:
         // Only painting cuts: the size hint must keep asking for the whole text.
         QStyleOptionViewItem shown = option;
         initStyleOption(&shown, index);
+        shown.text = RecipeTableColumnFitter::shownText(shown, index);
         const QWidget *widget = option.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
-        const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &shown, widget).width()
-                         - 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1);
-        shown.text = RecipeTableColumnFitter::elideAtWord(shown.text, shown.fontMetrics, room);
         style->drawControl(QStyle::CE_ItemViewItem, &shown, painter, widget);
     }
 };
@@ -65,6 +65,18 @@ RecipeTableColumnFitter::RecipeTableColumnFitter(QTableView *table, int stretchC
     m_table->installEventFilter(this);
     m_table->setItemDelegateForColumn(m_squeezedColumn, new WordElidingDelegate(this));
     connectModel();
+}
+
+QString RecipeTableColumnFitter::shownText(const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &option, widget).width()
+                     - 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1);
+    if (option.fontMetrics.horizontalAdvance(option.text) <= room)
+        return option.text;
+    const QString compact = index.data(RecipeLinesModel::CompactTextRole).toString();
+    return compact.isEmpty() ? elideAtWord(option.text, option.fontMetrics, room) : compact;
 }
 
 QString RecipeTableColumnFitter::elideAtWord(const QString &text, const QFontMetrics &metrics, int room)
@@ -216,8 +228,12 @@ int RecipeTableColumnFitter::readableNameWidth() const
 
 int RecipeTableColumnFitter::squeezedKeep() const
 {
-    // Every effect keeps its first word whole ("Digestibility …"), so a row still says what it does.
+    // Every effect keeps its first word whole ("Digestibility …"), so a row still says what it does;
+    // a cell with a short form ("0" for no effect) keeps that instead.
     const int words = widestCell(m_squeezedColumn, [this](const QModelIndex &index) {
+        const QString compact = index.data(RecipeLinesModel::CompactTextRole).toString();
+        if (!compact.isEmpty())
+            return shownWidth(index, compact);
         const QString text = index.data().toString();
         const qsizetype space = text.indexOf(QLatin1Char(' '));
         return shownWidth(index, space < 0 ? text : text.left(space) + QLatin1Char(' ') + kEllipsis);

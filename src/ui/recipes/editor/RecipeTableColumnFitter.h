@@ -8,6 +8,7 @@
 #include <functional>
 
 class QModelIndex;
+class QStyleOptionViewItem;
 class QTableView;
 
 /**
@@ -19,7 +20,8 @@ class QTableView;
  * elides first, keeping each effect's first word as long as it can. The
  * other columns get their contents' width with room for one more digit (or
  * their header's, when wider). Cells too narrow for their text elide, the
- * effect texts at a word; their tool tips hold the whole text.
+ * effect texts at a word or, where the model gives one, as their short form
+ * (no effect reads "0", not "No …"); their tool tips hold the whole text.
  *
  * A fit follows what the table holds, not each change of it: the fitter
  * refits after a change of the table's width or of its shown columns, a font or style change, and when the lines change
@@ -56,6 +58,12 @@ public:
     int readableWidth() const;
     /** `text` cut after its last whole word that fits `room` pixels, with an ellipsis. */
     static QString elideAtWord(const QString &text, const QFontMetrics &metrics, int room);
+    /**
+     * What the effect column paints for `index` in `option` (set up for the cell, its text the
+     * cell's): the whole text where it fits, else the cell's short form
+     * (`RecipeLinesModel::CompactTextRole`), else the text cut at a word.
+     */
+    static QString shownText(const QStyleOptionViewItem &option, const QModelIndex &index);
 
 signals:
     /** The columns were sized anew (their wishes may have changed with the lines). */

@@ -1,4 +1,7 @@
 #include "app/ui/MainWindow.h"
+#include "models/RecipeLinesModel.h"
+#include "presentation/metricexplanations/MetricExplanationVocabulary.h"
+#include "ui/recipes/editor/RecipeTableColumnFitter.h"
 #include "app/ui/UiTranslator.h"
 #include "core/inventory/InventoryItem.h"
 #include "prices/SupplierPriceIntelligenceStore.h"
@@ -16,6 +19,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTimeZone>
 #include <QToolTip>
@@ -231,6 +235,8 @@ private slots:
     void compareReadsWholeAt1280();
     void inventoryDialogsShowEveryColumn_data();
     void inventoryDialogsShowEveryColumn();
+    void recipeContributionsReadAt1280_data();
+    void recipeContributionsReadAt1280();
 };
 
 void TestJourneyTranslatedHeaders::everyTitleReadsWhole_data()
@@ -339,6 +345,68 @@ void TestJourneyTranslatedHeaders::inventoryDialogsShowEveryColumn()
     }
     cut.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void TestJourneyTranslatedHeaders::recipeContributionsReadAt1280_data()
+{
+    addLanguageRows({"en", "de"});
+}
+
+/**
+ * The first showcase on the recipes tab of a 1280×800 screen: its preservatives add nothing to
+ * the chosen contribution, and their cells say so whole or with the "0" of the strength marks,
+ * the whole words in the tip. They read "Keine …" and "No …", the first word alone.
+ */
+void TestJourneyTranslatedHeaders::recipeContributionsReadAt1280()
+{
+    QFETCH(QString, language);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    if (language != QLatin1String("en"))
+        QVERIFY(journey.switchLanguage(language));
+    const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    QTableView *table = parts.recipeTable;
+    const QAbstractItemModel *model = table->model();
+    const int column = RecipeLinesModel::EffectColumn;
+    const QString nothing = MetricExplanation::noRelevantEffectText();
+    const QString steady = JourneyWindow::steadyText([&] {
+        QStringList texts;
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->index(row, column).data().toString();
+        return texts.join(QLatin1Char('|'));
+    });
+    QVERIFY2(steady.contains(nothing), qPrintable(steady));
+    QApplication::processEvents();
+
+    // The cell as the view paints it: its rect, font and style.
+    QStringList seen;
+    QStringList unread;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, column);
+        if (index.data().toString() != nothing)
+            continue;
+        QStyleOptionViewItem option;
+        option.initFrom(table->viewport());
+        option.widget = table;
+        option.rect = table->visualRect(index);
+        option.font = table->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.text = index.data().toString();
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        const QString shown = RecipeTableColumnFitter::shownText(option, index);
+        const QString cell = QStringLiteral("%1: \"%2\" in %3 px")
+                                 .arg(model->index(row, RecipeLinesModel::NameColumn).data().toString(), shown)
+                                 .arg(option.rect.width());
+        seen << cell;
+        if (shown != nothing && shown != QLatin1String("0"))
+            unread << cell;
+        QVERIFY2(index.data(Qt::ToolTipRole).toString().contains(nothing), qPrintable(cell));
+    }
+    qInfo().noquote() << seen.join(QLatin1String(" | "));
+    QVERIFY2(!seen.isEmpty(), qPrintable(steady));
+    QVERIFY2(unread.isEmpty(), qPrintable(unread.join(QLatin1String(" | "))));
 }
 
 QTEST_MAIN(TestJourneyTranslatedHeaders)

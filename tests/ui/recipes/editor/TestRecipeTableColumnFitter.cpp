@@ -1,7 +1,10 @@
 #include "ui/recipes/editor/RecipeTableColumnFitter.h"
 
+#include "models/RecipeLinesModel.h"
+
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -63,6 +66,8 @@ private slots:
     void editsKeepTheFit();
     void effectsElideAtAWord_data();
     void effectsElideAtAWord();
+    void shortFormInsteadOfACut_data();
+    void shortFormInsteadOfACut();
     void shortColumnsTakeHeaderOrCells_data();
     void shortColumnsTakeHeaderOrCells();
     void readableWidthKeepsTitleAndNames_data();
@@ -244,6 +249,55 @@ void TestRecipeTableColumnFitter::effectsElideAtAWord()
         QCOMPARE(shown, metrics.elidedText(text, Qt::ElideRight, room));
     else
         QCOMPARE(shown, expected);
+}
+
+void TestRecipeTableColumnFitter::shortFormInsteadOfACut_data()
+{
+    QTest::addColumn<QString>("compact");
+    QTest::addColumn<int>("extraRoom");
+    QTest::addColumn<QString>("expected");
+    const QString ellipsis = QStringLiteral("\u2026");
+    QTest::addRow("whole text fits: no short form") << "0" << 0 << "No relevant effect";
+    QTest::addRow("too narrow: the short form") << "0" << -1 << "0";
+    QTest::addRow("too narrow without one: cut at a word") << QString() << -1 << "No relevant " + ellipsis;
+}
+
+/**
+ * A cell too narrow for its text shows its short form rather than a cut ("No …"); one without
+ * a short form is cut after a word, as before.
+ */
+void TestRecipeTableColumnFitter::shortFormInsteadOfACut()
+{
+    QFETCH(QString, compact);
+    QFETCH(int, extraRoom);
+    QFETCH(QString, expected);
+
+    QTableWidget table;
+    fill(table);
+    table.verticalHeader()->hide();
+    if (!compact.isEmpty())
+        table.item(2, kEffect)->setData(RecipeLinesModel::CompactTextRole, compact);
+    RecipeTableColumnFitter fitter(&table, kName, kEffect);
+    table.resize(600, 300);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+
+    const QModelIndex index = table.model()->index(2, kEffect);
+    QStyleOptionViewItem option;
+    option.initFrom(table.viewport());
+    option.widget = &table;
+    option.font = table.font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.text = index.data().toString();
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    // The rect whose text room is the whole text's width, and a pixel less: the style leaves a text
+    // narrower than its rect only what it needs, so the padding is read on a rect too narrow for it.
+    option.rect = QRect(0, 0, 40, 30);
+    const QStyle *style = table.style();
+    const int padding = option.rect.width() - style->subElementRect(QStyle::SE_ItemViewItemText, &option, &table).width()
+                        + 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
+    option.rect.setWidth(option.fontMetrics.horizontalAdvance(option.text) + padding + extraRoom);
+    QCOMPARE(RecipeTableColumnFitter::shownText(option, index), expected);
 }
 
 void TestRecipeTableColumnFitter::shortColumnsTakeHeaderOrCells_data()
