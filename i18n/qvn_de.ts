@@ -50722,4 +50722,12 @@ Verbindliche Schwelle bestanden: %8</translation>
         <translation>Leeren</translation>
     </message>
 </context>
+<context>
+    <name>InsightsCardText</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="1"/>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
 </TS>

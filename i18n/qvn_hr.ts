@@ -50800,4 +50800,12 @@ Obavezni uvjet ispunjen: %8</translation>
         <translation>Očisti</translation>
     </message>
 </context>
+<context>
+    <name>InsightsCardText</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="1"/>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
 </TS>

@@ -50721,4 +50721,12 @@ Requisito obbligatorio soddisfatto: %8</translation>
         <translation>Cancella</translation>
     </message>
 </context>
+<context>
+    <name>InsightsCardText</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="1"/>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
 </TS>

@@ -50800,4 +50800,12 @@ Obowiązkowy próg spełniony: %8</translation>
         <translation>Wyczyść</translation>
     </message>
 </context>
+<context>
+    <name>InsightsCardText</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="1"/>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
 </TS>

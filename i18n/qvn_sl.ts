@@ -50879,4 +50879,12 @@ Obvezni prag dosežen: %8</translation>
         <translation>Počisti</translation>
     </message>
 </context>
+<context>
+    <name>InsightsCardText</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="1"/>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
 </TS>

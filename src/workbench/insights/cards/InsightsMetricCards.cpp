@@ -485,7 +485,9 @@ QualityGrade qualityGrade(std::optional<double> displayScore, BaitType kind, con
         text = InsightsCardText::tr("%1: the score alone reads %2, held down by %3")
                    .arg(text, scoreWord, weak.join(QStringLiteral(", ")));
     else if (!weak.isEmpty())
-        text = InsightsCardText::tr("%1, but %2").arg(text, weak.join(QStringLiteral(", ")));
+        // Graded no higher than the weak core allows: the core goes with the grade, it does not
+        // stand against it ("Problematic, but Binding 20 Low" read as a contradiction).
+        text = InsightsCardText::tr("%1 · %2").arg(text, weak.join(QStringLiteral(", ")));
 
     grade.headline = text;
 

@@ -56,6 +56,18 @@ const char kWinterCrust[] = R"( {"familyName": "Winter Crust", "type": "boilie",
                           {"ingredientIndex": -1, "ingredientId": "wheat_flour", "name": "Wheat Flour", "type": "dry", "gramsPerKg": 180},
                           {"ingredientIndex": -1, "ingredientId": "fish_oil", "name": "Fish Oil", "type": "liquid", "gramsPerKg": 15}]}]})";
 
+/**
+ * "Harbour Fishmeal" as a new user first makes it: four meals, no eggs or water yet, a dough that
+ * neither binds nor holds its shape.
+ */
+const char kHarbourFishmeal[] = R"( {"familyName": "Harbour Fishmeal", "type": "boilie", "activeVersionIndex": 0,
+  "versions": [{"versionNumber": 1, "name": "Harbour Fishmeal", "isActive": true, "createdAt": "2027-01-02T08:00:00Z",
+                "eggsPerKg": 0, "mlPerEgg": 55, "extraWaterMlPerKg": 0,
+                "items": [{"ingredientIndex": -1, "ingredientId": "lt94_fishmeal", "name": "LT94 Fishmeal", "type": "dry", "gramsPerKg": 400},
+                          {"ingredientIndex": -1, "ingredientId": "krill_meal", "name": "Krill Meal", "type": "dry", "gramsPerKg": 150},
+                          {"ingredientIndex": -1, "ingredientId": "maize_meal", "name": "Maize Meal", "type": "dry", "gramsPerKg": 300},
+                          {"ingredientIndex": -1, "ingredientId": "soya_flour_full_fat", "name": "Soya Flour Full Fat", "type": "dry", "gramsPerKg": 150}]}]})";
+
 /** The first decimal number in `text` after `label` ("Rolling hydration: 35.3%" → "35.3"); empty without one. */
 QString figureAfter(const QString &text, const QString &label)
 {
@@ -190,6 +202,7 @@ private slots:
     void residualMoistureOneNameOnEveryScreen_data();
     void residualMoistureOneNameOnEveryScreen();
     void hookbaitEvidenceInOneFormOnRecipesAndCompare();
+    void weakCoreGoesWithItsGradeOnRecipesAndInsights();
 };
 
 void TestJourneyOneFact::initTestCase()
@@ -717,6 +730,48 @@ void TestJourneyOneFact::hookbaitEvidenceInOneFormOnRecipesAndCompare()
         QVERIFY2(shown.contains(QStringLiteral(" \u00B7 ") + onRecipes.value(name) + QStringLiteral(" \u00B7 ")),
                  qPrintable(seen));
     }
+}
+
+/**
+ * A first recipe of four meals and nothing wet grades Problematic, its binding and structure
+ * weak: Recipes and Insights give the grade with its weak core in the same words, the core going
+ * with the grade. They read "Problematic, but Binding 20 Low, …", a contrast where there is none.
+ */
+void TestJourneyOneFact::weakCoreGoesWithItsGradeOnRecipesAndInsights()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    {
+        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(HandMadeRecipes::recipeFile({kHarbourFishmeal}));
+    }
+    MainWindow *window = journey.start(1280, 800);
+    QVERIFY(window);
+    const QString name = QStringLiteral("Harbour Fishmeal");
+
+    JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    QVERIFY2(pickOnRecipes(journey, parts, name), qPrintable(name));
+    auto *quality = parts.tab->findChild<QWidget *>(QStringLiteral("recipeQualityIndicator"));
+    QVERIFY(quality);
+    const QString onRecipes = JourneyWindow::steadyText([quality] {
+        for (const QLabel *label : quality->findChildren<QLabel *>()) {
+            if (label->isVisible() && label->text().startsWith(QLatin1String("Problematic")))
+                return label->text();
+        }
+        return QString();
+    });
+
+    journey.openTab(MainWindow::InsightsTab);
+    InsightsTab *insights = window->insightsTab();
+    const QString onInsights = ::onInsights(insights, name, insights->grid().qualityBandLabel);
+
+    const QString seen = QStringLiteral("Recipes \"%1\", Insights \"%2\"").arg(onRecipes, onInsights);
+    QVERIFY2(onRecipes.contains(QLatin1String("Binding")) && onRecipes.contains(QLatin1String("Structure")),
+             qPrintable(seen));
+    QVERIFY2(!onRecipes.contains(QLatin1String(", but ")), qPrintable(seen));
+    QCOMPARE(onInsights, onRecipes);
 }
 
 QTEST_MAIN(TestJourneyOneFact)

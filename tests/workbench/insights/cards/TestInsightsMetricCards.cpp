@@ -366,7 +366,7 @@ void TestInsightsMetricCards::qualityHeadlineNamesScaleAndWeakCore_data()
                                               << int(MetricStatusBand::Weak);
     // Already below what the weak core allows: nothing to hold down, the core is still named.
     QTest::addRow("boilie graded below its cap") << "boilie" << 0.0 << 0.29 << 50.0 << 1000.0
-                                                 << "Problematic, but Binding 29 Low" << int(MetricStatusBand::Critical);
+                                                 << "Problematic · Binding 29 Low" << int(MetricStatusBand::Critical);
     QTest::addRow("boilie at the edges") << "boilie" << 100.0 << 0.30 << 45.0 << 1000.0 << "Elite" << elite;
     // The analysis grades the mix scaled to a kilogram; the grade says so, with the header's distance.
     QTest::addRow("boilie 30 g short of a kilogram")
