@@ -32,8 +32,9 @@ QString frozenReportText(const RecipeExplainabilityReport &report, bool withTitl
     const QString summary = report.executiveSummary.trimmed();
     lines.append(summary.isEmpty() ? reportNotStoredText() : summary);
     lines.append(Text::tr("Strategy") + QStringLiteral(": ") + strategyText(report.primaryStrategy));
-    lines.append(Text::tr("Evidence confidence") + QStringLiteral(": ")
-                 + QString::number(report.overallConfidence01, 'f', 2));
+    // In the words the live report and Insights give it: a bare 0.66 read as an English number
+    // in every language.
+    lines.append(Text::tr("Evidence confidence") + QStringLiteral(": ") + confidenceWord(report.overallConfidence01));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -47,17 +47,6 @@ const Section *findSection(const QString &id)
     return nullptr;
 }
 
-QString confidenceLevel(double confidence)
-{
-    if (confidence >= 0.75)
-        return Text::tr("High");
-    if (confidence >= 0.55)
-        return Text::tr("Medium");
-    if (confidence >= 0.35)
-        return Text::tr("Low");
-    return Text::tr("Very low");
-}
-
 QString strategyList(const QList<RecipeExplainabilityStrategy> &strategies)
 {
     QStringList texts;
@@ -127,8 +116,19 @@ QString toPlainText(const RecipeExplainabilityReport &report)
         lines.append(QString());
     }
     lines.append(Text::tr("Overall confidence: %1 | Coverage: %2")
-                     .arg(confidenceLevel(report.overallConfidence01), coverageText(report.overallCoverageId)));
+                     .arg(confidenceWord(report.overallConfidence01), coverageText(report.overallCoverageId)));
     return lines.join(QLatin1Char('\n'));
+}
+
+QString confidenceWord(double confidence01)
+{
+    if (confidence01 >= 0.75)
+        return Text::tr("High");
+    if (confidence01 >= 0.55)
+        return Text::tr("Medium");
+    if (confidence01 >= 0.35)
+        return Text::tr("Low");
+    return Text::tr("Very low");
 }
 
 } // namespace RecipeExplainability

@@ -24,4 +24,10 @@ QString sectionTitle(const QString &sectionId);
  */
 QString coverageText(const QString &coverageId);
 
+/**
+ * A report's overall confidence (0..1) in the words every screen gives it: "High" (≥ 0.75),
+ * "Medium" (≥ 0.55), "Low" (≥ 0.35) or "Very low", translated.
+ */
+QString confidenceWord(double confidence01);
+
 } // namespace RecipeExplainability

@@ -86,6 +86,8 @@ private slots:
     void repair();
     void repairIgnoresMissingArguments();
     void frozenText();
+    void confidenceWords_data();
+    void confidenceWords();
     void htmlEscape();
     void html();
 };
@@ -303,22 +305,34 @@ void TestRecipeExplainabilityText::frozenText()
     r.overallConfidence01 = 0.5;
     const QStringList expected{"Frozen Recipe Explainability Report",
                                "Recipe Explainability Report was not stored for this historical record.",
-                               "Strategy: Balanced", "Evidence confidence: 0.50"};
+                               "Strategy: Balanced", "Evidence confidence: Low"};
     QCOMPARE(RE::frozenReportText(r, true).split(QLatin1Char('\n')), expected);
     QCOMPARE(RE::frozenReportText(r, false).split(QLatin1Char('\n')), expected.mid(1));
     r.executiveSummary = QStringLiteral("  Kept summary. ");
-    r.overallConfidence01 = 0.456;
+    r.overallConfidence01 = 0.66;
     QCOMPARE(RE::frozenReportText(r, false),
-             QStringLiteral("Kept summary.\nStrategy: Balanced\nEvidence confidence: 0.46"));
-    // The point stays a point whatever the user's locale.
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const QString underGerman = RE::frozenReportText(r, false);
-    QLocale::setDefault(previous);
-    QVERIFY2(underGerman.endsWith(QStringLiteral("Evidence confidence: 0.46")), qPrintable(underGerman));
+             QStringLiteral("Kept summary.\nStrategy: Balanced\nEvidence confidence: Medium"));
     QCOMPARE(RE::frozenReportTitle(), QStringLiteral("Frozen Recipe Explainability Report"));
     QCOMPARE(RE::reportNotStoredText(),
              QStringLiteral("Recipe Explainability Report was not stored for this historical record."));
+}
+
+void TestRecipeExplainabilityText::confidenceWords_data()
+{
+    QTest::addColumn<double>("fraction");
+    QTest::addColumn<QString>("word");
+    QTest::addRow("0.75") << 0.75 << "High";
+    QTest::addRow("0.7499") << 0.7499 << "Medium";
+    QTest::addRow("0.55") << 0.55 << "Medium";
+    QTest::addRow("0.35") << 0.35 << "Low";
+    QTest::addRow("0.3499") << 0.3499 << "Very low";
+}
+
+void TestRecipeExplainabilityText::confidenceWords()
+{
+    QFETCH(double, fraction);
+    QFETCH(QString, word);
+    QCOMPARE(RE::confidenceWord(fraction), word);
 }
 
 void TestRecipeExplainabilityText::htmlEscape()

@@ -5,6 +5,7 @@
 #include "analysis/knowledge/IngredientRelationship.h"
 #include "analysis/metrics/ScorePresentation.h"
 #include "analysis/results/FunctionalInfluenceShares.h"
+#include "presentation/explainabilitytexts/RecipeExplainabilityText.h"
 #include "presentation/insighttexts/LimitingFactorAnalysis.h"
 #include "presentation/insighttexts/RecipeProfileSummary.h"
 #include "presentation/insighttexts/RecipeScoreExplanation.h"
@@ -349,14 +350,6 @@ InsightsTextCard functionalSystemsCard(const FunctionalSystemSnapshot &snapshot,
     return card;
 }
 
-QString explainabilityConfidenceWord(double fraction)
-{
-    return fraction >= 0.75   ? ExplainabilityText::tr("High")
-           : fraction >= 0.55 ? ExplainabilityText::tr("Medium")
-           : fraction >= 0.35 ? ExplainabilityText::tr("Low")
-                              : ExplainabilityText::tr("Very low");
-}
-
 InsightsTextCard recipeExplanationCard(const RecipeExplainabilityReport &report, bool *available)
 {
     QStringList lines = {report.executiveSummary.isEmpty()
@@ -381,7 +374,7 @@ InsightsTextCard recipeExplanationCard(const RecipeExplainabilityReport &report,
     if (!action.isEmpty())
         lines.append(ExplainabilityText::tr("Primary action") + QLatin1Char('\n') + action);
     lines.append(ExplainabilityText::tr("Confidence") + QLatin1Char('\n')
-                 + explainabilityConfidenceWord(report.overallConfidence01));
+                 + RecipeExplainability::confidenceWord(report.overallConfidence01));
     *available = !report.executiveSummary.isEmpty() || !report.statements.isEmpty();
     InsightsTextCard card;
     card.visible = true;

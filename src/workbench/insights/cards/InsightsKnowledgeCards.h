@@ -61,9 +61,6 @@ InsightsTextCard functionalSystemsCard(const FunctionalSystemSnapshot &snapshot,
 /** The Recipe Explanation card of an explainability report; `available` whether it has anything to open. */
 InsightsTextCard recipeExplanationCard(const RecipeExplainabilityReport &report, bool *available);
 
-/** "High" (≥ 0.75), "Medium" (≥ 0.55), "Low" (≥ 0.35) or "Very low" (context "RecipeExplainability"). */
-QString explainabilityConfidenceWord(double fraction);
-
 /**
  * The knowledge cards of `insight` for `recipe` (the working copy of a
  * recipe of `kind`); names read through `catalog` (may be null). `baseline`

@@ -2,6 +2,7 @@
 #include "app/ui/UiTranslator.h"
 #include "core/production/BatchRecord.h"
 #include "core/production/ProductionRecord.h"
+#include "session/AppSession.h"
 #include "storage/BatchHistoryFile.h"
 #include "storage/ProductionLogFile.h"
 #include "support/HandMadeRecipes.h"
@@ -18,6 +19,7 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QHeaderView>
 #include <QStyle>
@@ -80,6 +82,42 @@ int shownRows(const QTableView *table)
     return shown;
 }
 
+/**
+ * "Spring Fishmeal" in the recipe file, the window started in German at 1280 × 800 and a 1 kg
+ * batch of it committed there, dried by the Batches tab's method at `dryingIndex` (its shown
+ * name in `drying`); false with the reason in `failure` when a step did not come.
+ */
+bool commitInGerman(JourneyWindow &journey, int dryingIndex, QString *drying, QString *failure)
+{
+    {
+        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(HandMadeRecipes::recipeFile({HandMadeRecipes::kSpringFishmeal})) <= 0)
+            return (*failure = QStringLiteral("the recipe file was not written")), false;
+    }
+    if (!journey.start(1280, 800) || !journey.switchLanguage(QStringLiteral("de"), 1280, 800))
+        return (*failure = QStringLiteral("the window did not start in German")), false;
+    const std::optional<RecipeVersionSnapshot> planned = JourneyStock::planBatch(journey, kRecipe, 1.0, failure);
+    if (!planned)
+        return false;
+    QWidget *batches = journey.openTab(MainWindow::BatchesTab);
+    auto *dryingCombo = batches->findChild<QComboBox *>(QStringLiteral("batchDryingCombo"));
+    if (!dryingCombo)
+        return (*failure = QStringLiteral("no drying choice")), false;
+    dryingCombo->setCurrentIndex(dryingIndex);
+    *drying = dryingCombo->currentText();
+    AppSession *session = journey.session();
+    const qsizetype before = session->batchHistory().size();
+    journey.answer(QStringLiteral("Charge buchen"));
+    if (!planned->isLocked)
+        journey.answer(QStringLiteral("Ja"));
+    QTest::mouseClick(batches->findChild<QPushButton *>(QStringLiteral("commitBatchButton")), Qt::LeftButton);
+    if (!JourneyWindow::waitFor([session, before] { return session->batchHistory().size() == before + 1; }))
+        return (*failure = QStringLiteral("the batch was not committed")), false;
+    if (!journey.unanswered().isEmpty())
+        return (*failure = journey.unanswered().join(QStringLiteral(" | "))), false;
+    return true;
+}
+
 void clickHeader(QTableView *table, int column)
 {
     QHeaderView *header = table->horizontalHeader();
@@ -108,6 +146,7 @@ private slots:
     void logDateBoundsSayWhatTheyFilter();
     void germanHistoryShowsItsValuesWhole();
     void aDryingChosenInGermanReadsInEnglish();
+    void germanLogNamesTheReportsConfidenceInWords();
     void timesInTheLanguagesForm_data();
     void timesInTheLanguagesForm();
     void germanFilterClearSaysItClears();
@@ -267,34 +306,16 @@ void TestJourneyProductionLanguage::germanHistoryShowsItsValuesWhole()
  */
 void TestJourneyProductionLanguage::aDryingChosenInGermanReadsInEnglish()
 {
+    using namespace journey_production_language;
     JourneyWindow journey;
     QVERIFY(journey.isValid());
-    {
-        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(HandMadeRecipes::recipeFile({HandMadeRecipes::kSpringFishmeal}));
-    }
-    QVERIFY(journey.start(1280, 800));
-    QVERIFY(journey.switchLanguage(QStringLiteral("de"), 1280, 800));
+    QString drying;
     QString failure;
-    const std::optional<RecipeVersionSnapshot> planned = JourneyStock::planBatch(journey, kRecipe, 1.0, &failure);
-    QVERIFY2(planned, qPrintable(failure));
-    QWidget *batches = journey.openTab(MainWindow::BatchesTab);
-    auto *drying = batches->findChild<QComboBox *>(QStringLiteral("batchDryingCombo"));
-    QVERIFY(drying);
-    drying->setCurrentIndex(1);
-    QCOMPARE(drying->currentText(), QStringLiteral("Tiefkühlköder"));
-    AppSession *session = journey.session();
-    const qsizetype before = session->batchHistory().size();
-    journey.answer(QStringLiteral("Charge buchen"));
-    if (!planned->isLocked)
-        journey.answer(QStringLiteral("Ja"));
-    QTest::mouseClick(batches->findChild<QPushButton *>(QStringLiteral("commitBatchButton")), Qt::LeftButton);
-    QVERIFY(JourneyWindow::waitFor([session, before] { return session->batchHistory().size() == before + 1; }));
-    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+    QVERIFY2(commitInGerman(journey, 1, &drying, &failure), qPrintable(failure));
+    QCOMPARE(drying, QStringLiteral("Tiefkühlköder"));
 
     QVERIFY(journey.switchLanguage(QStringLiteral("en"), 1280, 800));
-    batches = journey.openTab(MainWindow::BatchesTab);
+    QWidget *batches = journey.openTab(MainWindow::BatchesTab);
     auto *history = batches->findChild<QTableView *>(QStringLiteral("batchHistoryTable"));
     QVERIFY(history);
     int dryingColumn = -1;
@@ -303,6 +324,37 @@ void TestJourneyProductionLanguage::aDryingChosenInGermanReadsInEnglish()
     QVERIFY(dryingColumn >= 0);
     QVERIFY(JourneyWindow::waitFor([history] { return history->model()->rowCount() == 1; }));
     QCOMPARE(history->model()->index(0, dryingColumn).data().toString(), QStringLiteral("Freezer bait"));
+}
+
+/**
+ * A batch committed in German, its run picked in the production log: the recipe explanation
+ * frozen with it names its confidence in the words of its own summary ("Sicherheit der Belege:
+ * Mittel"). It read "0.66", a number with an English point in a German text.
+ */
+void TestJourneyProductionLanguage::germanLogNamesTheReportsConfidenceInWords()
+{
+    using namespace journey_production_language;
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QString drying;
+    QString failure;
+    QVERIFY2(commitInGerman(journey, 0, &drying, &failure), qPrintable(failure));
+    QWidget *log = journey.openTab(MainWindow::ProductionLogTab);
+    auto *table = log->findChild<QTableView *>(QStringLiteral("productionLogTable"));
+    auto *report = log->findChild<QLabel *>(QStringLiteral("productionLogExplainabilityDetail"));
+    QVERIFY(table && report);
+    QVERIFY(JourneyWindow::waitFor([table] { return table->model()->rowCount() == 1; }));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
+    const QString label = QStringLiteral("Sicherheit der Belege: ");
+    const QString text = JourneyWindow::steadyText([report] { return report->text(); });
+    const qsizetype at = text.indexOf(label);
+    QVERIFY2(at >= 0, qPrintable(text));
+    const QString word = text.mid(at + label.size()).section(QLatin1Char('\n'), 0, 0);
+    const QStringList words{QStringLiteral("Hoch"), QStringLiteral("Mittel"), QStringLiteral("Niedrig"),
+                            QStringLiteral("Sehr niedrig")};
+    QVERIFY2(words.contains(word), qPrintable(text));
+    // The summary above it gives the same word.
+    QVERIFY2(text.left(at).contains(word), qPrintable(text));
 }
 
 void TestJourneyProductionLanguage::timesInTheLanguagesForm_data()

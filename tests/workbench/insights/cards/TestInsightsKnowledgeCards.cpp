@@ -40,8 +40,6 @@ private slots:
     void onlySuppressedRelationships();
     void functionalSystemsSecondPass();
     void explanationStatements();
-    void explanationConfidenceWords_data();
-    void explanationConfidenceWords();
 };
 
 void TestInsightsKnowledgeCards::qualityChangeLine_data()
@@ -227,24 +225,6 @@ void TestInsightsKnowledgeCards::explanationStatements()
     const InsightsTextCard empty = recipeExplanationCard(RecipeExplainabilityReport(), &available);
     QVERIFY(!available);
     QVERIFY(empty.body.startsWith(QLatin1String("No Recipe Explainability Report is available for this recipe.")));
-}
-
-void TestInsightsKnowledgeCards::explanationConfidenceWords_data()
-{
-    QTest::addColumn<double>("fraction");
-    QTest::addColumn<QString>("word");
-    QTest::addRow("0.75") << 0.75 << "High";
-    QTest::addRow("0.7499") << 0.7499 << "Medium";
-    QTest::addRow("0.55") << 0.55 << "Medium";
-    QTest::addRow("0.35") << 0.35 << "Low";
-    QTest::addRow("0.3499") << 0.3499 << "Very low";
-}
-
-void TestInsightsKnowledgeCards::explanationConfidenceWords()
-{
-    QFETCH(double, fraction);
-    QFETCH(QString, word);
-    QCOMPARE(explainabilityConfidenceWord(fraction), word);
 }
 
 QTEST_GUILESS_MAIN(TestInsightsKnowledgeCards)
