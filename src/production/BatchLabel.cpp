@@ -80,11 +80,11 @@ void fillDetails(BatchLabel &label, const BatchLabelRequest &request, const Reci
         label.liquidToDryMixText = BatchPlanning::liquidToDryMixText(metrics.hydrationPercent);
     if (metrics.hasEggs && metrics.eggs > 0.05)
         label.eggsText = Text::tr("Eggs: %1 (%2 ml liquid)")
-                             .arg(QString::number(metrics.eggs, 'f', 1),
-                                  QString::number(metrics.eggs * settings.eggLiquidMl, 'f', 0));
+                             .arg(displayNumber(metrics.eggs, 1),
+                                  displayNumber(metrics.eggs * settings.eggLiquidMl, 0));
     const double extraWater = batch.batchKg * recipe.extraWaterMlPerKg;
     if (extraWater > 0.5)
-        label.extraWaterText = Text::tr("Extra water: %1 ml").arg(QString::number(extraWater, 'f', 0));
+        label.extraWaterText = Text::tr("Extra water: %1 ml").arg(displayNumber(extraWater, 0));
     // Per weighed kilogram once the batch was weighed, as the overview and the log count it.
     const double costPerKg = request.measuredFinishedKg && batch.totalCost > 0.0
                                  ? batch.totalCost / *request.measuredFinishedKg
@@ -128,9 +128,9 @@ void fillDetails(BatchLabel &label, const BatchLabelRequest &request, const Reci
             ++fallbackRows;
     }
     if (liquid > 0.5) {
-        label.liquidSummaryLines << Text::tr("Liquid phase: %1 ml").arg(QString::number(liquid, 'f', 0));
+        label.liquidSummaryLines << Text::tr("Liquid phase: %1 ml").arg(displayNumber(liquid, 0));
         label.liquidSummaryLines << Text::tr("Water from liquids: %1 g • Dry matter from liquids: %2 g")
-                                        .arg(QString::number(water, 'f', 0), QString::number(dryMatter, 'f', 0));
+                                        .arg(displayNumber(water, 0), displayNumber(dryMatter, 0));
     }
     if (specRows > 0)
         label.liquidSummaryLines << Text::tr("Supplier/spec liquids: %1").arg(specRows);
@@ -236,9 +236,9 @@ QStringList batchLabelIngredientLines(const QList<BatchItem> &items)
     std::stable_sort(pairs.begin(), pairs.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
     QStringList lines;
     for (qsizetype i = 0; i < pairs.size() && i < 12; ++i) {
-        QString line = QStringLiteral("%1 — %2 g").arg(pairs.at(i).first, QString::number(pairs.at(i).second, 'f', 1));
+        QString line = QStringLiteral("%1 — %2 g").arg(pairs.at(i).first, displayNumber(pairs.at(i).second, 1));
         if (total > 0.0)
-            line += Text::tr(" (%1%)").arg(QString::number(pairs.at(i).second * 100.0 / total, 'f', 1));
+            line += Text::tr(" (%1%)").arg(displayNumber(pairs.at(i).second * 100.0 / total, 1));
         lines << line;
     }
     if (pairs.size() > 12)
@@ -330,9 +330,9 @@ BatchLabel buildBatchLabel(const BatchLabelRequest &request)
     label.recipeTitle = orMissing(title);
     label.productionDate = productionDate(request);
     // Each mass under its own name: a wet mass printed as "Batch" reads as a bigger batch than was made.
-    label.batchKgText = QString::number(batch.batchKg, 'f', 2);
+    label.batchKgText = displayNumber(batch.batchKg, 2);
     if (batch.wetMixKg > kTiny)
-        label.wetMixKgText = QString::number(batch.wetMixKg, 'f', 2);
+        label.wetMixKgText = displayNumber(batch.wetMixKg, 2);
 
     Recipe recipe;
     if (request.madeOf) {
@@ -351,21 +351,21 @@ BatchLabel buildBatchLabel(const BatchLabelRequest &request)
     fillDetails(label, request, recipe, dryingCode);
     if (request.measuredFinishedKg) {
         // The weighed mass is the batch's outcome; its yield is over the wet dough as mixed.
-        label.finishedKgText = QString::number(*request.measuredFinishedKg, 'f', 2);
+        label.finishedKgText = displayNumber(*request.measuredFinishedKg, 2);
         label.finishedWeighed = true;
         const double wetKg = batch.wetMixKg > kTiny ? batch.wetMixKg : inputs.wetDoughMass / 1000.0;
         label.yieldText = wetKg > kTiny
-                              ? QString::number(*request.measuredFinishedKg / wetKg * 100.0, 'f', 1) + QLatin1Char('%')
+                              ? displayNumber(*request.measuredFinishedKg / wetKg * 100.0, 1) + QLatin1Char('%')
                               : batchLabelMissing();
     } else if (drying.valid) {
-        label.finishedKgText = QString::number(drying.finalMass / 1000.0, 'f', 2);
-        label.yieldText = QString::number(drying.yieldFactorEquivalent * 100.0, 'f', 1) + QLatin1Char('%');
+        label.finishedKgText = displayNumber(drying.finalMass / 1000.0, 2);
+        label.yieldText = displayNumber(drying.yieldFactorEquivalent * 100.0, 1) + QLatin1Char('%');
     } else if (inputs.wetDoughMass > 0.0) {
-        label.finishedKgText = QString::number(inputs.wetDoughMass / 1000.0, 'f', 2);
+        label.finishedKgText = displayNumber(inputs.wetDoughMass / 1000.0, 2);
         label.yieldText = batchLabelMissing();
     } else {
-        label.finishedKgText = QString::number(batch.finishedKg, 'f', 2);
-        label.yieldText = QString::number(batch.dryingYieldFactor * 100.0, 'f', 1) + QLatin1Char('%');
+        label.finishedKgText = displayNumber(batch.finishedKg, 2);
+        label.yieldText = displayNumber(batch.dryingYieldFactor * 100.0, 1) + QLatin1Char('%');
     }
     if (!drying.valid) {
         label.incomplete = true;

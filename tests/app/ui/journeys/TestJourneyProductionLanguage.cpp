@@ -12,7 +12,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QAbstractItemDelegate>
 #include <QComboBox>
@@ -147,6 +149,7 @@ private slots:
     void germanHistoryShowsItsValuesWhole();
     void aDryingChosenInGermanReadsInEnglish();
     void germanLogNamesTheReportsConfidenceInWords();
+    void germanLabelWritesItsMassesAsGerman();
     void timesInTheLanguagesForm_data();
     void timesInTheLanguagesForm();
     void germanFilterClearSaysItClears();
@@ -355,6 +358,43 @@ void TestJourneyProductionLanguage::germanLogNamesTheReportsConfidenceInWords()
     QVERIFY2(words.contains(word), qPrintable(text));
     // The summary above it gives the same word.
     QVERIFY2(text.left(at).contains(word), qPrintable(text));
+}
+
+/**
+ * The label of a 1 kg batch committed in German: its batch size, finished mass and yield are
+ * written with the German decimal comma, as its composition beside them and the Batches tab's
+ * plan write them. They read "1.00 kg" and "96.0%" beside "44,4 %".
+ */
+void TestJourneyProductionLanguage::germanLabelWritesItsMassesAsGerman()
+{
+    using namespace journey_production_language;
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QString drying;
+    QString failure;
+    QVERIFY2(commitInGerman(journey, 0, &drying, &failure), qPrintable(failure));
+    QWidget *log = journey.openTab(MainWindow::ProductionLogTab);
+    auto *table = log->findChild<QTableView *>(QStringLiteral("productionLogTable"));
+    QVERIFY(table);
+    QVERIFY(JourneyWindow::waitFor([table] { return table->model()->rowCount() == 1; }));
+    table->selectRow(0);
+    QString label;
+    journey.handleNextDialog([&label](QWidget *box) {
+        if (auto *text = box->findChild<QPlainTextEdit *>())
+            label = text->toPlainText();
+        if (QAbstractButton *close = JourneyWindow::button(box, QStringLiteral("Schließen")))
+            close->click();
+    });
+    QTest::mouseClick(log->findChild<QPushButton *>(QStringLiteral("productionLogLabel")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&label] { return !label.isEmpty(); }));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+    QVERIFY2(label.contains(QStringLiteral("Chargengröße: 1,00 kg")), qPrintable(label));
+    for (const QString &figure : {QStringLiteral("Fertig: "), QStringLiteral("Ausbeute: "), QStringLiteral("Protein: ")}) {
+        const qsizetype at = label.indexOf(figure);
+        QVERIFY2(at >= 0, qPrintable(figure + QStringLiteral(" in ") + label));
+        const QString value = label.mid(at + figure.size()).section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+,[0-9]+")).match(value).hasMatch(), qPrintable(figure + value));
+    }
 }
 
 void TestJourneyProductionLanguage::timesInTheLanguagesForm_data()
