@@ -3042,6 +3042,11 @@ Ausbeute: %2</translation>
         <source>Liquid to dry mix</source>
         <translation>Flüssigkeit zum Trockenmix</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="1"/>
+        <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
+        <translation>Frische Eier: %1  •  Eiflüssigkeit: %2 ml</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>

@@ -3042,6 +3042,11 @@ Rendimiento: %2</translation>
         <source>Liquid to dry mix</source>
         <translation>Líquido sobre mix seco</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="1"/>
+        <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
+        <translation>Huevos frescos: %1  •  Líquido de huevo: %2 ml</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>

@@ -3042,6 +3042,11 @@ Rendement : %2</translation>
         <source>Liquid to dry mix</source>
         <translation>Liquide sur mix sec</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="1"/>
+        <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
+        <translation>Œufs frais : %1  •  Liquide d'œuf : %2 ml</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>

@@ -3046,6 +3046,11 @@ Prinos: %2</translation>
         <source>Liquid to dry mix</source>
         <translation>Tekućina prema suhoj smjesi</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="1"/>
+        <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
+        <translation>Svježa jaja: %1  •  Tekućina jaja: %2 ml</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>

@@ -3042,6 +3042,11 @@ Resa: %2</translation>
         <source>Liquid to dry mix</source>
         <translation>Liquido sul mix secco</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="1"/>
+        <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
+        <translation>Uova fresche: %1  •  Liquido d'uovo: %2 ml</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>

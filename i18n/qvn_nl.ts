@@ -3042,6 +3042,11 @@ Opbrengst: %2</translation>
         <source>Liquid to dry mix</source>
         <translation>Vloeistof t.o.v. droge mix</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="1"/>
+        <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
+        <translation>Verse eieren: %1  •  Eivloeistof: %2 ml</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>

@@ -3046,6 +3046,11 @@ Wydajność: %2</translation>
         <source>Liquid to dry mix</source>
         <translation>Płyn do suchej mieszanki</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="1"/>
+        <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
+        <translation>Świeże jajka: %1  •  Płyn z jajek: %2 ml</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>

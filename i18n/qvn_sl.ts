@@ -3050,6 +3050,11 @@ Izkoristek: %2</translation>
         <source>Liquid to dry mix</source>
         <translation>Tekočina glede na suho mešanico</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="1"/>
+        <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
+        <translation>Sveža jajca: %1  •  Jajčna tekočina: %2 ml</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>

@@ -384,7 +384,8 @@ PlanState buildPlan(const PlanRequest &request)
     const QString eggsText = snapshot.eggsPerKg > 0.0 ? fixed(totals.eggs, 1) : QStringLiteral("0");
     // The eggs' own liquid, named so: "Liquid" beside the liquid phase read as a second liquid total.
     plan.freshEggsText =
-        Text::tr("Fresh eggs: %1  •  Egg liquid: %2 ml").arg(eggsText, fixed(totals.eggs * eggLiquid, 0));
+        // The volume keeps its unit on its line: a narrow totals box wrapped "0" and "ml" apart.
+        Text::tr("Fresh eggs: %1  •  Egg liquid: %2\u00a0ml").arg(eggsText, fixed(totals.eggs * eggLiquid, 0));
     return plan;
 }
 

@@ -301,7 +301,7 @@ void TestBatchPlanning::scaledPlan()
     QCOMPARE(plan.liquidPhaseText, QStringLiteral("Liquid phase\n1440 ml"));
     // Without an oil or a flavour every gram of liquid wets the dough: both hydrations agree, each under its name.
     QCOMPARE(plan.hydrationText, QStringLiteral("Rolling hydration: 102.9% (Wet / sticky)\nLiquid to dry mix: 102.9%"));
-    QCOMPARE(plan.freshEggsText, QStringLiteral("Fresh eggs: 20.0  •  Egg liquid: 1100 ml"));
+    QCOMPARE(plan.freshEggsText, QStringLiteral("Fresh eggs: 20.0  •  Egg liquid: 1100\u00a0ml"));
     // 1400 × 0.002 + 300 × 0.01 + 20 eggs × 0.25
     QVERIFY2(qAbs(plan.totalCost - 10.8) < 1e-9, qPrintable(QString::number(plan.totalCost)));
     QCOMPARE(plan.totalCostText, QStringLiteral("Total cost at today's stock\n€ 10.80"));
@@ -336,7 +336,7 @@ void TestBatchPlanning::planWithoutEggs()
     BatchPlanning::PlanRequest request;
     request.snapshot.items = {line(0, "Semolina", "dry", 1000)};
     const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
-    QCOMPARE(plan.freshEggsText, QStringLiteral("Fresh eggs: 0  •  Egg liquid: 0 ml"));
+    QCOMPARE(plan.freshEggsText, QStringLiteral("Fresh eggs: 0  •  Egg liquid: 0\u00a0ml"));
     QCOMPARE(plan.ingredientRows.size(), 1);
 }
 

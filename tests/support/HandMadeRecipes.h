@@ -22,6 +22,18 @@ inline constexpr char kSpringFishmeal[] = R"( {"familyName": "Spring Fishmeal", 
                           {"ingredientIndex": -1, "ingredientId": "wheat_flour", "name": "Wheat Flour", "type": "dry", "gramsPerKg": 180},
                           {"ingredientIndex": -1, "ingredientId": "fish_oil", "name": "Fish Oil", "type": "liquid", "gramsPerKg": 15}]}]})";
 
+/**
+ * "Harbour Fishmeal" as a new user first makes it: four meals, no eggs or water yet, a dough that
+ * neither binds nor holds its shape.
+ */
+inline constexpr char kHarbourFishmeal[] = R"( {"familyName": "Harbour Fishmeal", "type": "boilie", "activeVersionIndex": 0,
+  "versions": [{"versionNumber": 1, "name": "Harbour Fishmeal", "isActive": true, "createdAt": "2027-01-02T08:00:00Z",
+                "eggsPerKg": 0, "mlPerEgg": 55, "extraWaterMlPerKg": 0,
+                "items": [{"ingredientIndex": -1, "ingredientId": "lt94_fishmeal", "name": "LT94 Fishmeal", "type": "dry", "gramsPerKg": 400},
+                          {"ingredientIndex": -1, "ingredientId": "krill_meal", "name": "Krill Meal", "type": "dry", "gramsPerKg": 150},
+                          {"ingredientIndex": -1, "ingredientId": "maize_meal", "name": "Maize Meal", "type": "dry", "gramsPerKg": 300},
+                          {"ingredientIndex": -1, "ingredientId": "soya_flour_full_fat", "name": "Soya Flour Full Fat", "type": "dry", "gramsPerKg": 150}]}]})";
+
 /** The recipe file holding `families`, each one family object as above. */
 inline QByteArray recipeFile(std::initializer_list<const char *> families)
 {

@@ -56,18 +56,6 @@ const char kWinterCrust[] = R"( {"familyName": "Winter Crust", "type": "boilie",
                           {"ingredientIndex": -1, "ingredientId": "wheat_flour", "name": "Wheat Flour", "type": "dry", "gramsPerKg": 180},
                           {"ingredientIndex": -1, "ingredientId": "fish_oil", "name": "Fish Oil", "type": "liquid", "gramsPerKg": 15}]}]})";
 
-/**
- * "Harbour Fishmeal" as a new user first makes it: four meals, no eggs or water yet, a dough that
- * neither binds nor holds its shape.
- */
-const char kHarbourFishmeal[] = R"( {"familyName": "Harbour Fishmeal", "type": "boilie", "activeVersionIndex": 0,
-  "versions": [{"versionNumber": 1, "name": "Harbour Fishmeal", "isActive": true, "createdAt": "2027-01-02T08:00:00Z",
-                "eggsPerKg": 0, "mlPerEgg": 55, "extraWaterMlPerKg": 0,
-                "items": [{"ingredientIndex": -1, "ingredientId": "lt94_fishmeal", "name": "LT94 Fishmeal", "type": "dry", "gramsPerKg": 400},
-                          {"ingredientIndex": -1, "ingredientId": "krill_meal", "name": "Krill Meal", "type": "dry", "gramsPerKg": 150},
-                          {"ingredientIndex": -1, "ingredientId": "maize_meal", "name": "Maize Meal", "type": "dry", "gramsPerKg": 300},
-                          {"ingredientIndex": -1, "ingredientId": "soya_flour_full_fat", "name": "Soya Flour Full Fat", "type": "dry", "gramsPerKg": 150}]}]})";
-
 /** The first decimal number in `text` after `label` ("Rolling hydration: 35.3%" → "35.3"); empty without one. */
 QString figureAfter(const QString &text, const QString &label)
 {
@@ -744,7 +732,7 @@ void TestJourneyOneFact::weakCoreGoesWithItsGradeOnRecipesAndInsights()
     {
         QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(HandMadeRecipes::recipeFile({kHarbourFishmeal}));
+        file.write(HandMadeRecipes::recipeFile({HandMadeRecipes::kHarbourFishmeal}));
     }
     MainWindow *window = journey.start(1280, 800);
     QVERIFY(window);

@@ -27,6 +27,8 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QApplication>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -150,6 +152,7 @@ private slots:
     void aDryingChosenInGermanReadsInEnglish();
     void germanLogNamesTheReportsConfidenceInWords();
     void germanLabelWritesItsMassesAsGerman();
+    void germanTotalsKeepAVolumeWithItsUnit();
     void timesInTheLanguagesForm_data();
     void timesInTheLanguagesForm();
     void germanFilterClearSaysItClears();
@@ -395,6 +398,52 @@ void TestJourneyProductionLanguage::germanLabelWritesItsMassesAsGerman()
         const QString value = label.mid(at + figure.size()).section(QLatin1Char('\n'), 0, 0);
         QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+,[0-9]+")).match(value).hasMatch(), qPrintable(figure + value));
     }
+}
+
+/**
+ * A first recipe without eggs planned in German at 1280 × 800: the totals' egg line wraps, and
+ * its egg liquid keeps its unit on the line of its number. "0" ended one line and "ml" began
+ * the next.
+ */
+void TestJourneyProductionLanguage::germanTotalsKeepAVolumeWithItsUnit()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    {
+        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(HandMadeRecipes::recipeFile({HandMadeRecipes::kHarbourFishmeal}));
+    }
+    QVERIFY(journey.start(1280, 800));
+    QVERIFY(journey.switchLanguage(QStringLiteral("de"), 1280, 800));
+    QString failure;
+    QVERIFY2(JourneyStock::planBatch(journey, QStringLiteral("Harbour Fishmeal"), 1.0, &failure), qPrintable(failure));
+    QWidget *batches = journey.openTab(MainWindow::BatchesTab);
+    const QLabel *eggs = nullptr;
+    QVERIFY(JourneyWindow::waitFor([&] {
+        for (const QLabel *label : batches->findChildren<QLabel *>()) {
+            if (label->isVisible() && label->text().startsWith(QLatin1String("Frische Eier: 0")))
+                eggs = label;
+        }
+        return eggs != nullptr;
+    }));
+    QApplication::processEvents();
+    // The lines the label wraps its text into at its width, as it lays it out.
+    QTextLayout layout(eggs->text(), eggs->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(eggs->contentsRect().width());
+        lines << eggs->text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    const QString seen = lines.join(QStringLiteral(" | "));
+    QVERIFY2(lines.size() > 1, qPrintable(seen));
+    for (const QString &line : lines)
+        QVERIFY2(!line.startsWith(QLatin1String("ml")), qPrintable(seen));
 }
 
 void TestJourneyProductionLanguage::timesInTheLanguagesForm_data()
