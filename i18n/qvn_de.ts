@@ -2464,6 +2464,11 @@ Aus einer gesperrten Produktionsversion hergestellt.</translation>
         <source>Other</source>
         <translation>Sonstige</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="1"/>
+        <source>Finished (kg)</source>
+        <translation>Fertig (kg)</translation>
+    </message>
 </context>
 <context>
     <name>BatchLabel</name>

@@ -2464,6 +2464,11 @@ Fabricado a partir de una versión de producción bloqueada.</translation>
         <source>Other</source>
         <translation>Otro</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="1"/>
+        <source>Finished (kg)</source>
+        <translation>Terminado (kg)</translation>
+    </message>
 </context>
 <context>
     <name>BatchLabel</name>

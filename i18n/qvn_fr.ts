@@ -2464,6 +2464,11 @@ Fabriqué à partir d&apos;une version de production verrouillée.</translation>
         <source>Other</source>
         <translation>Autre</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="1"/>
+        <source>Finished (kg)</source>
+        <translation>Fini (kg)</translation>
+    </message>
 </context>
 <context>
     <name>BatchLabel</name>

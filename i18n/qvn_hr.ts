@@ -2466,6 +2466,11 @@ Izrađeno iz zaključane proizvodne verzije.</translation>
         <source>Other</source>
         <translation>Ostalo</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="1"/>
+        <source>Finished (kg)</source>
+        <translation>Gotovo (kg)</translation>
+    </message>
 </context>
 <context>
     <name>BatchLabel</name>

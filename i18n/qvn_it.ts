@@ -2464,6 +2464,11 @@ Prodotto da una versione di produzione bloccata.</translation>
         <source>Other</source>
         <translation>Altro</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="1"/>
+        <source>Finished (kg)</source>
+        <translation>Finito (kg)</translation>
+    </message>
 </context>
 <context>
     <name>BatchLabel</name>

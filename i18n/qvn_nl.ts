@@ -2464,6 +2464,11 @@ Gemaakt van een vergrendelde productieversie.</translation>
         <source>Other</source>
         <translation>Overig</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="1"/>
+        <source>Finished (kg)</source>
+        <translation>Afgewerkt (kg)</translation>
+    </message>
 </context>
 <context>
     <name>BatchLabel</name>

@@ -2466,6 +2466,11 @@ Wykonano z zablokowanej wersji produkcyjnej.</translation>
         <source>Other</source>
         <translation>Inne</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="1"/>
+        <source>Finished (kg)</source>
+        <translation>Gotowe (kg)</translation>
+    </message>
 </context>
 <context>
     <name>BatchLabel</name>

@@ -2468,6 +2468,11 @@ Izdelano iz zaklenjene proizvodne različice.</translation>
         <source>Other</source>
         <translation>Drugo</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="1"/>
+        <source>Finished (kg)</source>
+        <translation>Končno (kg)</translation>
+    </message>
 </context>
 <context>
     <name>BatchLabel</name>

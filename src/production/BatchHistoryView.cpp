@@ -29,7 +29,9 @@ namespace BatchHistoryView {
 
 QStringList headers()
 {
-    return {Text::tr("Recipe"),     Text::tr("Wet (kg)"),   Text::tr("Yield (kg)"), Text::tr("€/kg"),
+    // The finished mass under the name the export, the plan and the label give it: "Yield (kg)"
+    // beside the plan's "Yield: 97.2%" named a mass after a share.
+    return {Text::tr("Recipe"),     Text::tr("Wet (kg)"),   Text::tr("Finished (kg)"), Text::tr("€/kg"),
             Text::tr("Drying"),     Text::tr("Time"),       Text::tr("Egg source"), Text::tr("Fresh eggs"),
             Text::tr("WEP"),        Text::tr("Actual extra water")};
 }

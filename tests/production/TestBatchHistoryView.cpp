@@ -107,14 +107,14 @@ void TestBatchHistoryView::weighedOutcomeReplacesTheEstimate()
     other.batchId = QStringLiteral("B8");
     other.processObservations.setFinishedMassKg(logged.processObservations.finishedMassKg());
     const QStringList headers = BatchHistoryView::headers();
-    const int yieldColumn = int(headers.indexOf(QStringLiteral("Yield (kg)")));
+    const int finishedColumn = int(headers.indexOf(QStringLiteral("Finished (kg)")));
     const int costColumn = int(headers.indexOf(QStringLiteral("€/kg")));
     AppSettings settings;
     settings.currency = QStringLiteral("EUR");
     const QStringList estimate = BatchHistoryView::Table({committed}, settings, {}, nullptr, {other}).row(0).cells;
-    QCOMPARE(estimate.at(yieldColumn), QStringLiteral("7.95 (estimated)"));
+    QCOMPARE(estimate.at(finishedColumn), QStringLiteral("7.95 (estimated)"));
     const QStringList weighed = BatchHistoryView::Table({committed}, settings, {}, nullptr, {logged}).row(0).cells;
-    QCOMPARE(weighed.at(yieldColumn), QStringLiteral("7.60 (weighed)"));
+    QCOMPARE(weighed.at(finishedColumn), QStringLiteral("7.60 (weighed)"));
     // 38 over 7.6 kg, not over the estimated 7.95 kg.
     QCOMPARE(weighed.at(costColumn), QStringLiteral("€ 5.00"));
 }

@@ -25,7 +25,7 @@ BatchHistoryView::Table historyTable(const QList<BatchRecord> &history)
 }
 
 const QStringList kHistoryHeaders = {QStringLiteral("Recipe"), QStringLiteral("Wet (kg)"),
-                                     QStringLiteral("Yield (kg)")};
+                                     QStringLiteral("Finished (kg)")};
 
 } // namespace
 
@@ -49,7 +49,7 @@ void TestBatchHistoryTableModel::cellsAreAnsweredFromTheRows()
                    kHistoryHeaders);
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.columnCount(), 3);
-    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Yield (kg)"));
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Finished (kg)"));
     QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("Tiger"));
     QCOMPARE(model.index(1, 1).data().toString(), QStringLiteral("2.50"));
     QCOMPARE(model.index(0, 2).data().toString(), QStringLiteral("2.05 (estimated)"));

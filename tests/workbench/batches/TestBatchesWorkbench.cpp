@@ -575,7 +575,7 @@ void TestBatchesWorkbench::aWeighingSavedInTheLogReachesTheHistory()
     form.lotId = batches.nextLotId();
     const BatchCommitResult committed = batches.commitBatch(form, {});
     QCOMPARE(committed.outcome, BatchCommitOutcome::Committed);
-    const int finished = int(BatchHistoryView::headers().indexOf(QStringLiteral("Yield (kg)")));
+    const int finished = int(BatchHistoryView::headers().indexOf(QStringLiteral("Finished (kg)")));
     QVERIFY(finished >= 0);
     // 1.4 kg of wet mix at a yield of 0.8: 1.12 kg by the commit's estimate.
     QCOMPARE(batches.historyTable().cell(0, finished), QStringLiteral("1.12 (estimated)"));
@@ -602,7 +602,7 @@ void TestBatchesWorkbench::theNextCommitKeepsTheWeighingAndTakesTheListsUnshared
     observations.setFinishedMassKg(makeObservationValue(0.95, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0));
     QVERIFY(log.saveObservations(first.batchId, observations, true).ok);
     // Both pages have read the lists, as they do when shown: their views share the session's.
-    const int finished = int(BatchHistoryView::headers().indexOf(QStringLiteral("Yield (kg)")));
+    const int finished = int(BatchHistoryView::headers().indexOf(QStringLiteral("Finished (kg)")));
     QCOMPARE(batches.historyTable().cell(0, finished), QStringLiteral("0.95 (weighed)"));
     QCOMPARE(log.table().rowCount(), 1);
     // The stores' read told after the history was shown, as a read on the pool thread at the

@@ -1,6 +1,9 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/UiTranslator.h"
 #include "core/RecipeFamily.h"
+#include "core/production/BatchRecord.h"
+#include "platform/AppDataPaths.h"
+#include "core/xlsx/XlsxReader.h"
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
 #include "support/HandMadeRecipes.h"
@@ -191,6 +194,7 @@ private slots:
     void residualMoistureOneNameOnEveryScreen();
     void hookbaitEvidenceInOneFormOnRecipesAndCompare();
     void weakCoreGoesWithItsGradeOnRecipesAndInsights();
+    void finishedMassOneNameInTheHistoryAndItsExport();
 };
 
 void TestJourneyOneFact::initTestCase()
@@ -760,6 +764,60 @@ void TestJourneyOneFact::weakCoreGoesWithItsGradeOnRecipesAndInsights()
              qPrintable(seen));
     QVERIFY2(!onRecipes.contains(QLatin1String(", but ")), qPrintable(seen));
     QCOMPARE(onInsights, onRecipes);
+}
+
+/**
+ * A batch committed and its history exported to Excel: the history's column of the finished
+ * mass is named as the sheet names it, beside the plan's "Finished bait" and the label's
+ * "Finished". The table named it "Yield (kg)", the word the plan gives the share.
+ */
+void TestJourneyOneFact::finishedMassOneNameInTheHistoryAndItsExport()
+{
+    using namespace JourneyStock;
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    {
+        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(HandMadeRecipes::recipeFile({HandMadeRecipes::kSpringFishmeal}));
+    }
+    QVERIFY(journey.start(1280, 800));
+    QString failure;
+    QVERIFY2(planBatch(journey, kHandMade, 1.0, &failure), qPrintable(failure));
+    QVERIFY2(commitPlannedBatch(journey, false, &failure), qPrintable(failure));
+    const BatchRecord batch = journey.session()->batchHistory().constLast();
+
+    QWidget *batches = journey.openTab(MainWindow::BatchesTab);
+    auto *history = batches->findChild<QTableView *>(QStringLiteral("batchHistoryTable"));
+    QVERIFY(history);
+    QVERIFY(JourneyWindow::waitFor([history] { return history->model()->rowCount() == 1; }));
+    // The table's column that shows the batch's finished mass.
+    const QString finished = QString::number(batch.finishedKg, 'f', 2);
+    QString tableHeader;
+    for (int c = 0; c < history->model()->columnCount(); ++c) {
+        if (history->model()->index(0, c).data().toString().startsWith(finished + QLatin1Char(' ')))
+            tableHeader = history->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    QVERIFY2(!tableHeader.isEmpty(), qPrintable(finished));
+
+    journey.answer(QStringLiteral("Export"));
+    journey.answer(QStringLiteral("OK"));
+    QTest::mouseClick(batches->findChild<QPushButton *>(QStringLiteral("batchHistoryExportExcel")), Qt::LeftButton);
+    const QString path = waitForExport(AppDataPaths::exportsProductionDir(), QStringLiteral("xlsx"));
+    QVERIFY(!path.isEmpty());
+    XlsxReader workbook;
+    QVERIFY(workbook.open(path).ok);
+    const XlsxSheet &sheet = workbook.sheet(0);
+    QStringList sheetHeaders;
+    QString sheetHeader;
+    for (int c = sheet.firstColumn; c <= sheet.lastColumn; ++c) {
+        const QString title = sheet.cell(sheet.firstRow, c).text;
+        sheetHeaders << title;
+        if (std::abs(sheet.cell(sheet.firstRow + 1, c).text.toDouble() - batch.finishedKg) < 1e-9 && title.endsWith(QLatin1String("(kg)")))
+            sheetHeader = title;
+    }
+    QVERIFY2(!sheetHeader.isEmpty(), qPrintable(sheetHeaders.join(QStringLiteral(" | "))));
+    QCOMPARE(tableHeader, sheetHeader);
 }
 
 QTEST_MAIN(TestJourneyOneFact)
