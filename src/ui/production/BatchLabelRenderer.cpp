@@ -42,6 +42,15 @@ public:
     int lineSpacing(const QFont &font) const { return QFontMetrics(font, m_device).lineSpacing(); }
     int height(const QFont &font) const { return QFontMetrics(font, m_device).height(); }
     int advance(const QFont &font, const QString &text) const { return QFontMetrics(font, m_device).horizontalAdvance(text); }
+    /**
+     * The height `lines` lines of `font` take as the text is laid out on the device: on a PDF
+     * that is a few pixels more than as many line spacings.
+     */
+    int linesHeight(const QFont &font, int lines) const
+    {
+        const QString text = QStringList(lines, QStringLiteral("X")).join(QLatin1Char('\n'));
+        return QFontMetrics(font, m_device).boundingRect(QRect(0, 0, 1 << 16, 1 << 16), Qt::AlignLeft | Qt::AlignTop, text).height();
+    }
 
     void text(const QString &text, const QRect &rect, const QFont &font, const QColor &color, int flags)
     {
@@ -256,7 +265,8 @@ QList<BatchLabelDrawItem> BatchLabelRenderer::layout(QPaintDevice *device, const
         y += step;
     }
     if (!label.shelfLifeText.isEmpty()) {
-        const int boxHeight = 3 * out.lineSpacing(small);
+        // Three lines as they are laid out: three line spacings gave up the German advice's third line.
+        const int boxHeight = out.linesHeight(small, 3);
         out.text(label.shelfLifeText, QRect(x0, y, WL, boxHeight), small, textColor, leftTop | Qt::TextWordWrap);
         y += boxHeight + 2;
     }

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QRegularExpression>
@@ -77,6 +79,8 @@ private slots:
     void pngExport();
     void pdfExport();
     void previewAndInactivePainter();
+    void shelfLifeReadsWhole_data();
+    void shelfLifeReadsWhole();
     void pdfKeepsEveryLineOnThePage_data();
     void pdfKeepsEveryLineOnThePage();
     void pngUsesTheCanvas_data();
@@ -428,6 +432,55 @@ void TestBatchLabelRenderer::previewAndInactivePainter()
         BatchLabelRenderer::render(&painter, sampleLabel(), QRect(), {});
     }
     QCOMPARE(image.pixelColor(25, 25), QColor(Qt::red));
+}
+
+void TestBatchLabelRenderer::shelfLifeReadsWhole_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<QString>("shelfLife");
+    // The German sentence takes three lines of the column, the English one two.
+    const QString german = QString::fromUtf8("Geschätzte Haltbarkeit: 6–11 Monate. Kühl/gefroren lagern, sofern nicht "
+                                             "konserviert und richtig getrocknet.");
+    const QString english = QStringLiteral("Estimated shelf life: 4–7 days. Store cool/frozen unless preserved and "
+                                           "properly dried.");
+    QTest::addRow("German, PDF") << true << german;
+    QTest::addRow("German, picture") << false << german;
+    QTest::addRow("English, PDF") << true << english;
+}
+
+/**
+ * The shelf-life advice of a label keeps its end where its three lines hold it: the German
+ * label ended "… konserviert und richtig…", its third line given up.
+ */
+void TestBatchLabelRenderer::shelfLifeReadsWhole()
+{
+    QFETCH(bool, pdf);
+    QFETCH(QString, shelfLife);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    BatchLabel label = sampleLabel();
+    label.shelfLifeText = shelfLife;
+    QList<BatchLabelDrawItem> items;
+    if (pdf) {
+        QPdfWriter writer(dir.filePath(QStringLiteral("label.pdf")));
+        writer.setPageSize(QPageSize(QPageSize::A5));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                         QPageLayout::Millimeter));
+        writer.setResolution(BatchLabelRenderer::PdfResolution);
+        items = BatchLabelRenderer::layout(&writer, label, QRect(0, 0, writer.width(), writer.height()), {}, {});
+    } else {
+        QImage image = imageOfSize(BatchLabelRenderer::ImageWidth, BatchLabelRenderer::ImageHeight);
+        items = layoutOn(&image, label, image.rect(), {});
+    }
+    const BatchLabelDrawItem *shelf = nullptr;
+    for (const BatchLabelDrawItem &item : items) {
+        if (item.kind == BatchLabelDrawItem::Kind::Text && item.text.startsWith(shelfLife.left(12)))
+            shelf = &item;
+    }
+    QVERIFY(shelf);
+    QString joined = shelf->text;
+    joined.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QCOMPARE(joined.simplified(), shelfLife);
 }
 
 void TestBatchLabelRenderer::pdfKeepsEveryLineOnThePage_data()

@@ -2,14 +2,18 @@
 #include "app/ui/UiTranslator.h"
 #include "core/production/BatchRecord.h"
 #include "core/production/ProductionRecord.h"
+#include "platform/AppDataPaths.h"
 #include "session/AppSession.h"
 #include "storage/BatchHistoryFile.h"
 #include "storage/ProductionLogFile.h"
 #include "support/HandMadeRecipes.h"
+#include "support/PdfText.h"
 #include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 
 #include <QAbstractButton>
+#include <QStandardPaths>
+#include <QAction>
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -364,9 +368,10 @@ void TestJourneyProductionLanguage::germanLogNamesTheReportsConfidenceInWords()
 }
 
 /**
- * The label of a 1 kg batch committed in German: its batch size, finished mass and yield are
- * written with the German decimal comma, as its composition beside them and the Batches tab's
- * plan write them. They read "1.00 kg" and "96.0%" beside "44,4 %".
+ * The label of a 1 kg batch committed in German, shown and exported as a PDF: its batch size,
+ * finished mass and yield are written with the German decimal comma, as its composition beside
+ * them and the Batches tab's plan write them, and its shelf-life advice is printed to its end.
+ * They read "1.00 kg" and "96.0%" beside "44,4 %", and the advice ended "und richtig…".
  */
 void TestJourneyProductionLanguage::germanLabelWritesItsMassesAsGerman()
 {
@@ -398,6 +403,24 @@ void TestJourneyProductionLanguage::germanLabelWritesItsMassesAsGerman()
         const QString value = label.mid(at + figure.size()).section(QLatin1Char('\n'), 0, 0);
         QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+,[0-9]+")).match(value).hasMatch(), qPrintable(figure + value));
     }
+
+    // The label as a PDF: the same figures, and its shelf-life advice to its end.
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) reads the exported label");
+    QAction *pdf = JourneyWindow::menuAction(log->findChild<QPushButton *>(QStringLiteral("productionLogExportLabel")),
+                                             QStringLiteral("Als PDF exportieren…"));
+    QVERIFY(pdf);
+    journey.answer(QStringLiteral("Exportieren"));
+    journey.answer(QStringLiteral("OK"));
+    pdf->trigger();
+    const QString path = JourneyStock::waitForExport(AppDataPaths::exportsLabelsDir(), QStringLiteral("pdf"));
+    QVERIFY(!path.isEmpty());
+    const QString printed = TestSupport::pdfText(pdftotext, path, false).simplified();
+    QVERIFY2(printed.contains(QStringLiteral("Chargengröße: 1,00 kg")), qPrintable(printed));
+    const QString advice = label.mid(label.indexOf(QStringLiteral("Geschätzte Haltbarkeit"))).section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(advice.endsWith(QLatin1Char('.')), qPrintable(label));
+    QVERIFY2(printed.contains(advice.simplified()), qPrintable(advice + QStringLiteral("\n---\n") + printed));
 }
 
 /**

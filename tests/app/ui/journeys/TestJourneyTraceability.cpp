@@ -2,6 +2,7 @@
 #include "platform/AppDataPaths.h"
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
+#include "support/PdfText.h"
 #include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
@@ -46,21 +46,6 @@ QStringList textsOn(QWidget *page)
         }
     }
     return texts;
-}
-
-/**
- * The text of the PDF at `path` as pdftotext reads it, laid out as on the page or
- * (`layout` false) in reading order, where a cell's wrapped lines stay together;
- * empty when it cannot be read.
- */
-QString pdfText(const QString &pdftotext, const QString &path, bool layout = true)
-{
-    QProcess reader;
-    reader.start(pdftotext, layout ? QStringList{QStringLiteral("-layout"), path, QStringLiteral("-")}
-                                   : QStringList{path, QStringLiteral("-")});
-    if (!reader.waitForFinished(20000))
-        return {};
-    return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
 } // namespace
@@ -112,12 +97,12 @@ void TestJourneyTraceability::recordsNameTheLotsUsed()
                       Qt::LeftButton);
     const QString sheetPath = waitForExport(AppDataPaths::exportsProductionDir(), QStringLiteral("pdf"));
     QVERIFY(!sheetPath.isEmpty());
-    const QString sheet = pdfText(pdftotext, sheetPath);
+    const QString sheet = TestSupport::pdfText(pdftotext, sheetPath);
     QVERIFY2(sheet.contains(QStringLiteral("Batch size: 4.00 kg")) && sheet.contains(QStringLiteral("F-7731"))
                  && sheet.contains(fishmealName) && !sheet.contains(QStringLiteral("lt94_fishmeal")),
              qPrintable(sheet));
     // The unnumbered lot is named as a person knows it, its name wrapped in its cell.
-    const QString read = pdfText(pdftotext, sheetPath, false).simplified();
+    const QString read = TestSupport::pdfText(pdftotext, sheetPath, false).simplified();
     QVERIFY2(read.contains(unnumbered) && !read.contains(QStringLiteral("ilot.")), qPrintable(read));
 
     QVERIFY2(commitBatch(journey, QStringLiteral("Elite Balanced Fishmeal"), 4.0, &failure), qPrintable(failure));
@@ -168,7 +153,7 @@ void TestJourneyTraceability::recordsNameTheLotsUsed()
     certificate->trigger();
     const QString pdfPath = waitForExport(AppDataPaths::exportsReportsDir(), QStringLiteral("pdf"));
     QVERIFY(!pdfPath.isEmpty());
-    const QString text = pdfText(pdftotext, pdfPath);
+    const QString text = TestSupport::pdfText(pdftotext, pdfPath);
     QVERIFY2(text.contains(QStringLiteral("Raw material lots")) && text.contains(QStringLiteral("F-7731"))
                  && text.contains(unnumbered),
              qPrintable(text));
