@@ -213,8 +213,11 @@ RecipeChangeAnalysisResult RecipeChangeAnalysis::classify(const Recipe &recipeA,
             break;
         }
     }
-    result.whatChanged.prepend(tr("Dry total: %1 g → %2 g.")
-                                   .arg(displayNumber(result.dryTotalA, 0), displayNumber(result.dryTotalB, 0)));
+    // Named only when it moved by a shown gram: "Dry total: 1000 g → 1000 g." listed a change
+    // that is none (the metric table says the totals are equivalent).
+    if (std::abs(result.dryTotalA - result.dryTotalB) >= 0.5)
+        result.whatChanged.prepend(tr("Dry total: %1 g → %2 g.")
+                                       .arg(displayNumber(result.dryTotalA, 0), displayNumber(result.dryTotalB, 0)));
     bool metricMoved = false;
     for (const CompareMetricRow &row : metricRows) {
         if (!row.available)
@@ -257,7 +260,8 @@ QString RecipeChangeAnalysis::html(const RecipeChangeAnalysisResult &result)
     QString out = QStringLiteral("<p><b>%1</b> %2<br/><b>%3</b> %4</p>")
                .arg(tr("Comparison class:").toHtmlEscaped(), result.classLabel.toHtmlEscaped(),
                     tr("Causal confidence:").toHtmlEscaped(), result.confidenceLabel.toHtmlEscaped());
-    appendList(out, tr("What changed"), result.whatChanged);
+    if (!result.whatChanged.isEmpty())
+        appendList(out, tr("What changed"), result.whatChanged);
     if (!result.interpretation.isEmpty())
         appendList(out, tr("Interpretation"), result.interpretation);
     return out;

@@ -53,7 +53,7 @@ class TestRecipeChangeAnalysis : public QObject
 private slots:
     void classification_data();
     void classification();
-    void identicalRecipesListOnlyTheDryTotal();
+    void identicalRecipesListNoChange();
     void whatChangedIsCapped();
     void amountTexts();
     void metricRowsEnterTheTexts();
@@ -132,10 +132,11 @@ void TestRecipeChangeAnalysis::classification()
     QCOMPARE(result.interpretation.filter(QStringLiteral("Dry total changed")).size(), cumulative ? 1 : 0);
 }
 
-void TestRecipeChangeAnalysis::identicalRecipesListOnlyTheDryTotal()
+void TestRecipeChangeAnalysis::identicalRecipesListNoChange()
 {
     const RecipeChangeAnalysisResult result = classify(fourLines(), fourLines());
-    QCOMPARE(result.whatChanged, QStringList{QStringLiteral("Dry total: 1000 g → 1000 g.")});
+    QVERIFY2(result.whatChanged.isEmpty(), qPrintable(result.whatChanged.join(QLatin1Char('|'))));
+    QVERIFY(!RecipeChangeAnalysis::html(result).contains(QStringLiteral("What changed")));
     QCOMPARE(result.interpretation, (QStringList{QStringLiteral("Comparison class: Indeterminate."),
                                                  QStringLiteral("Causal confidence: Indeterminate.")}));
     for (const RecipeLineChange &change : result.lineChanges)

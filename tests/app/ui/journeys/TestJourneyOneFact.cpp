@@ -31,6 +31,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <algorithm>
@@ -195,6 +196,7 @@ private slots:
     void hookbaitEvidenceInOneFormOnRecipesAndCompare();
     void weakCoreGoesWithItsGradeOnRecipesAndInsights();
     void finishedMassOneNameInTheHistoryAndItsExport();
+    void identicalVersionsCompareWithoutAChange();
 };
 
 void TestJourneyOneFact::initTestCase()
@@ -818,6 +820,48 @@ void TestJourneyOneFact::finishedMassOneNameInTheHistoryAndItsExport()
     }
     QVERIFY2(!sheetHeader.isEmpty(), qPrintable(sheetHeaders.join(QStringLiteral(" | "))));
     QCOMPARE(tableHeader, sheetHeader);
+}
+
+/**
+ * A batch's commit locks version 1 and carries it on as version 2, line for line: the comparison
+ * of the two lists no change under "Why do these recipes differ?". It listed "Dry total: 980 g →
+ * 980 g." as what changed.
+ */
+void TestJourneyOneFact::identicalVersionsCompareWithoutAChange()
+{
+    using namespace JourneyStock;
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    {
+        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(HandMadeRecipes::recipeFile({HandMadeRecipes::kSpringFishmeal}));
+    }
+    QVERIFY(journey.start(1280, 800));
+    QString failure;
+    QVERIFY2(planBatch(journey, kHandMade, 1.0, &failure), qPrintable(failure));
+    QVERIFY2(commitPlannedBatch(journey, false, &failure), qPrintable(failure));
+    const RecipeFamily *family = JourneyRecipes::familyNamed(journey.session()->myRecipeFamilies(), kHandMade);
+    QVERIFY(family && family->versions.size() == 2);
+    QCOMPARE(family->versions.first().items.size(), family->versions.last().items.size());
+
+    QWidget *compare = journey.openTab(MainWindow::CompareTab);
+    const QList<std::pair<const char *, int>> sides{{"Left", family->versions.first().versionNumber},
+                                                    {"Right", family->versions.last().versionNumber}};
+    for (const auto &[side, number] : sides) {
+        auto *recipes = compare->findChild<QComboBox *>(QStringLiteral("compare%1Recipe").arg(QLatin1String(side)));
+        auto *versions = compare->findChild<QComboBox *>(QStringLiteral("compare%1Version").arg(QLatin1String(side)));
+        QVERIFY(recipes && versions);
+        QVERIFY(JourneyRecipes::chooseContaining(recipes, kHandMade));
+        QVERIFY(JourneyWindow::waitFor([versions] { return versions->count() >= 2; }));
+        versions->setCurrentIndex(versions->findData(number));
+        QVERIFY(versions->currentIndex() >= 0);
+    }
+    auto *explanation = compare->findChild<QTextBrowser *>(QStringLiteral("compareExplanationBrowser"));
+    QVERIFY(explanation);
+    const QString why = JourneyWindow::steadyText([explanation] { return explanation->toPlainText(); });
+    QVERIFY2(why.contains(QLatin1String("Comparison class")), qPrintable(why));
+    QVERIFY2(!why.contains(QLatin1String("What changed")) && !why.contains(QLatin1String("Dry total:")), qPrintable(why));
 }
 
 QTEST_MAIN(TestJourneyOneFact)
