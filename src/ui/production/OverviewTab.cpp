@@ -142,8 +142,9 @@ void OverviewTab::buildUi()
                                        UiScale::contentMargin());
         cardLayout->setSpacing(UiScale::spacing());
         auto *title = new QLabel(box);
+        // In the theme sheet's caption colour: the placeholder role painted it at half its alpha, a
+        // caption of about 2:1 on the card in every theme.
         title->setObjectName(QStringLiteral("kpiTitle"));
-        title->setForegroundRole(QPalette::PlaceholderText);
         auto *value = new QLabel(QStringLiteral("—"), box);
         value->setObjectName(QStringLiteral("kpiValue"));
         QFont font = value->font();
