@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
 
 #include <initializer_list>
 
@@ -47,6 +49,14 @@ inline QByteArray recipeFile(std::initializer_list<const char *> families)
     }
     file += "\n]";
     return file;
+}
+
+/** Writes the recipe file holding `families` at `path` (a data folder's recipes_autosave.json); false when it could not. */
+inline bool writeRecipeFile(const QString &path, std::initializer_list<const char *> families)
+{
+    QFile file(path);
+    const QByteArray bytes = recipeFile(families);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace HandMadeRecipes

@@ -49,7 +49,8 @@ public:
     int linesHeight(const QFont &font, int lines) const
     {
         const QString text = QStringList(lines, QStringLiteral("X")).join(QLatin1Char('\n'));
-        return QFontMetrics(font, m_device).boundingRect(QRect(0, 0, 1 << 16, 1 << 16), Qt::AlignLeft | Qt::AlignTop, text).height();
+        const QRect room(0, 0, 1 << 16, 1 << 16);
+        return QFontMetrics(font, m_device).boundingRect(room, Qt::AlignLeft | Qt::AlignTop, text).height();
     }
 
     void text(const QString &text, const QRect &rect, const QFont &font, const QColor &color, int flags)

@@ -103,6 +103,21 @@ QHash<QString, QPair<QString, double>> writtenEggSources(const QString &path)
     return written;
 }
 
+/**
+ * "Spring Fishmeal" in the recipe file, the window started at 1280 × 800 and a 1 kg batch of it
+ * planned and committed on the Batches tab; false with the step in `failure` when one failed.
+ */
+bool oneBatchOfSpringFishmeal(JourneyWindow &journey, QString *failure)
+{
+    if (!HandMadeRecipes::writeRecipeFile(journey.dataFile(QStringLiteral("recipes_autosave.json")),
+                                          {HandMadeRecipes::kSpringFishmeal}))
+        return (*failure = QStringLiteral("the recipe file was not written")), false;
+    if (!journey.start(1280, 800))
+        return (*failure = QStringLiteral("the window did not start")), false;
+    return JourneyStock::planBatch(journey, kHandMade, 1.0, failure)
+           && JourneyStock::commitPlannedBatch(journey, false, failure);
+}
+
 /** Clicks the family whose list row names `name` in the recipes tab's list; false without one. */
 bool pickOnRecipes(JourneyWindow &journey, const JourneyWindow::RecipesParts &parts, const QString &name)
 {
@@ -303,11 +318,8 @@ void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen()
     QFETCH(QString, recipe);
     JourneyWindow journey;
     QVERIFY(journey.isValid());
-    {
-        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(HandMadeRecipes::recipeFile({HandMadeRecipes::kSpringFishmeal, kWinterCrust}));
-    }
+    QVERIFY(HandMadeRecipes::writeRecipeFile(journey.dataFile(QStringLiteral("recipes_autosave.json")),
+                                             {HandMadeRecipes::kSpringFishmeal, kWinterCrust}));
     MainWindow *window = journey.start(1280, 800);
     QVERIFY(window);
     QMap<QString, QMap<QString, QString>> shown;
@@ -437,11 +449,8 @@ void TestJourneyOneFact::labelPrintsTheRecipesFinishedBait()
     QFETCH(QString, recipe);
     JourneyWindow journey;
     QVERIFY(journey.isValid());
-    {
-        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(HandMadeRecipes::recipeFile({HandMadeRecipes::kSpringFishmeal, kWinterCrust}));
-    }
+    QVERIFY(HandMadeRecipes::writeRecipeFile(journey.dataFile(QStringLiteral("recipes_autosave.json")),
+                                             {HandMadeRecipes::kSpringFishmeal, kWinterCrust}));
     MainWindow *window = journey.start(1280, 800);
     QVERIFY(window);
 
@@ -603,11 +612,8 @@ void TestJourneyOneFact::residualMoistureOneNameOnEveryScreen()
     QFETCH(QString, name);
     JourneyWindow journey;
     QVERIFY(journey.isValid());
-    {
-        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(HandMadeRecipes::recipeFile({HandMadeRecipes::kSpringFishmeal, kWinterCrust}));
-    }
+    QVERIFY(HandMadeRecipes::writeRecipeFile(journey.dataFile(QStringLiteral("recipes_autosave.json")),
+                                             {HandMadeRecipes::kSpringFishmeal, kWinterCrust}));
     QVERIFY(journey.start(1280, 800));
     // A batch made first, answered in English; the screens are then read in the user's language.
     QString failure;
@@ -735,11 +741,8 @@ void TestJourneyOneFact::weakCoreGoesWithItsGradeOnRecipesAndInsights()
 {
     JourneyWindow journey;
     QVERIFY(journey.isValid());
-    {
-        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(HandMadeRecipes::recipeFile({HandMadeRecipes::kHarbourFishmeal}));
-    }
+    QVERIFY(HandMadeRecipes::writeRecipeFile(journey.dataFile(QStringLiteral("recipes_autosave.json")),
+                                             {HandMadeRecipes::kHarbourFishmeal}));
     MainWindow *window = journey.start(1280, 800);
     QVERIFY(window);
     const QString name = QStringLiteral("Harbour Fishmeal");
@@ -778,15 +781,8 @@ void TestJourneyOneFact::finishedMassOneNameInTheHistoryAndItsExport()
     using namespace JourneyStock;
     JourneyWindow journey;
     QVERIFY(journey.isValid());
-    {
-        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(HandMadeRecipes::recipeFile({HandMadeRecipes::kSpringFishmeal}));
-    }
-    QVERIFY(journey.start(1280, 800));
     QString failure;
-    QVERIFY2(planBatch(journey, kHandMade, 1.0, &failure), qPrintable(failure));
-    QVERIFY2(commitPlannedBatch(journey, false, &failure), qPrintable(failure));
+    QVERIFY2(oneBatchOfSpringFishmeal(journey, &failure), qPrintable(failure));
     const BatchRecord batch = journey.session()->batchHistory().constLast();
 
     QWidget *batches = journey.openTab(MainWindow::BatchesTab);
@@ -829,18 +825,10 @@ void TestJourneyOneFact::finishedMassOneNameInTheHistoryAndItsExport()
  */
 void TestJourneyOneFact::identicalVersionsCompareWithoutAChange()
 {
-    using namespace JourneyStock;
     JourneyWindow journey;
     QVERIFY(journey.isValid());
-    {
-        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(HandMadeRecipes::recipeFile({HandMadeRecipes::kSpringFishmeal}));
-    }
-    QVERIFY(journey.start(1280, 800));
     QString failure;
-    QVERIFY2(planBatch(journey, kHandMade, 1.0, &failure), qPrintable(failure));
-    QVERIFY2(commitPlannedBatch(journey, false, &failure), qPrintable(failure));
+    QVERIFY2(oneBatchOfSpringFishmeal(journey, &failure), qPrintable(failure));
     const RecipeFamily *family = JourneyRecipes::familyNamed(journey.session()->myRecipeFamilies(), kHandMade);
     QVERIFY(family && family->versions.size() == 2);
     QCOMPARE(family->versions.first().items.size(), family->versions.last().items.size());

@@ -97,11 +97,9 @@ int shownRows(const QTableView *table)
  */
 bool commitInGerman(JourneyWindow &journey, int dryingIndex, QString *drying, QString *failure)
 {
-    {
-        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(HandMadeRecipes::recipeFile({HandMadeRecipes::kSpringFishmeal})) <= 0)
-            return (*failure = QStringLiteral("the recipe file was not written")), false;
-    }
+    if (!HandMadeRecipes::writeRecipeFile(journey.dataFile(QStringLiteral("recipes_autosave.json")),
+                                          {HandMadeRecipes::kSpringFishmeal}))
+        return (*failure = QStringLiteral("the recipe file was not written")), false;
     if (!journey.start(1280, 800) || !journey.switchLanguage(QStringLiteral("de"), 1280, 800))
         return (*failure = QStringLiteral("the window did not start in German")), false;
     const std::optional<RecipeVersionSnapshot> planned = JourneyStock::planBatch(journey, kRecipe, 1.0, failure);
@@ -260,11 +258,8 @@ void TestJourneyProductionLanguage::germanHistoryShowsItsValuesWhole()
 {
     JourneyWindow journey;
     QVERIFY(journey.isValid());
-    {
-        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(HandMadeRecipes::recipeFile({HandMadeRecipes::kSpringFishmeal}));
-    }
+    QVERIFY(HandMadeRecipes::writeRecipeFile(journey.dataFile(QStringLiteral("recipes_autosave.json")),
+                                             {HandMadeRecipes::kSpringFishmeal}));
     QVERIFY(journey.start(1280, 800));
     QString failure;
     for (const double kg : {1.0, 1.5}) {
@@ -432,11 +427,8 @@ void TestJourneyProductionLanguage::germanTotalsKeepAVolumeWithItsUnit()
 {
     JourneyWindow journey;
     QVERIFY(journey.isValid());
-    {
-        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(HandMadeRecipes::recipeFile({HandMadeRecipes::kHarbourFishmeal}));
-    }
+    QVERIFY(HandMadeRecipes::writeRecipeFile(journey.dataFile(QStringLiteral("recipes_autosave.json")),
+                                             {HandMadeRecipes::kHarbourFishmeal}));
     QVERIFY(journey.start(1280, 800));
     QVERIFY(journey.switchLanguage(QStringLiteral("de"), 1280, 800));
     QString failure;
