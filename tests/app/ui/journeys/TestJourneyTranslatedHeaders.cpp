@@ -349,13 +349,13 @@ void TestJourneyTranslatedHeaders::inventoryDialogsShowEveryColumn()
 
 void TestJourneyTranslatedHeaders::recipeContributionsReadAt1280_data()
 {
-    addLanguageRows({"en", "de"});
+    addLanguageRows();
 }
 
 /**
- * The first showcase on the recipes tab of a 1280×800 screen: its preservatives add nothing to
- * the chosen contribution, and their cells say so whole or with the "0" of the strength marks,
- * the whole words in the tip. They read "Keine …" and "No …", the first word alone.
+ * The first showcase on the recipes tab of a 1280×800 screen, in each language: its preservatives
+ * add nothing to the chosen contribution, and their cells say so whole or with the "0" of the
+ * strength marks, the whole words in the tip. They read "Keine …" and "No …", the first word alone.
  */
 void TestJourneyTranslatedHeaders::recipeContributionsReadAt1280()
 {
