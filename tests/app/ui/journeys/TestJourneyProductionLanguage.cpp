@@ -124,6 +124,22 @@ bool commitInGerman(JourneyWindow &journey, int dryingIndex, QString *drying, QS
     return true;
 }
 
+/**
+ * A batch committed in German as `commitInGerman` commits it, dried the first way, and the
+ * Production Log opened on that one run: the log's table, or null with the reason in `failure`.
+ */
+QTableView *logOfOneGermanRun(JourneyWindow &journey, QWidget **log, QString *failure)
+{
+    QString drying;
+    if (!commitInGerman(journey, 0, &drying, failure))
+        return nullptr;
+    *log = journey.openTab(MainWindow::ProductionLogTab);
+    auto *table = (*log)->findChild<QTableView *>(QStringLiteral("productionLogTable"));
+    if (!table || !JourneyWindow::waitFor([table] { return table->model()->rowCount() == 1; }))
+        return (*failure = QStringLiteral("the log does not show the one run")), nullptr;
+    return table;
+}
+
 void clickHeader(QTableView *table, int column)
 {
     QHeaderView *header = table->horizontalHeader();
@@ -341,14 +357,12 @@ void TestJourneyProductionLanguage::germanLogNamesTheReportsConfidenceInWords()
     using namespace journey_production_language;
     JourneyWindow journey;
     QVERIFY(journey.isValid());
-    QString drying;
+    QWidget *log = nullptr;
     QString failure;
-    QVERIFY2(commitInGerman(journey, 0, &drying, &failure), qPrintable(failure));
-    QWidget *log = journey.openTab(MainWindow::ProductionLogTab);
-    auto *table = log->findChild<QTableView *>(QStringLiteral("productionLogTable"));
+    QTableView *table = logOfOneGermanRun(journey, &log, &failure);
+    QVERIFY2(table, qPrintable(failure));
     auto *report = log->findChild<QLabel *>(QStringLiteral("productionLogExplainabilityDetail"));
-    QVERIFY(table && report);
-    QVERIFY(JourneyWindow::waitFor([table] { return table->model()->rowCount() == 1; }));
+    QVERIFY(report);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
     const QString label = QStringLiteral("Sicherheit der Belege: ");
     const QString text = JourneyWindow::steadyText([report] { return report->text(); });
@@ -373,13 +387,10 @@ void TestJourneyProductionLanguage::germanLabelWritesItsMassesAsGerman()
     using namespace journey_production_language;
     JourneyWindow journey;
     QVERIFY(journey.isValid());
-    QString drying;
+    QWidget *log = nullptr;
     QString failure;
-    QVERIFY2(commitInGerman(journey, 0, &drying, &failure), qPrintable(failure));
-    QWidget *log = journey.openTab(MainWindow::ProductionLogTab);
-    auto *table = log->findChild<QTableView *>(QStringLiteral("productionLogTable"));
-    QVERIFY(table);
-    QVERIFY(JourneyWindow::waitFor([table] { return table->model()->rowCount() == 1; }));
+    QTableView *table = logOfOneGermanRun(journey, &log, &failure);
+    QVERIFY2(table, qPrintable(failure));
     table->selectRow(0);
     QString label;
     journey.handleNextDialog([&label](QWidget *box) {
