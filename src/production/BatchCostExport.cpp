@@ -123,9 +123,13 @@ OperationStatus writeBatchHistoryWorkbook(const QString &path, const BatchCostEx
     bodyFormat.thinBorder = true;
     XlsxFormat moneyFormat = bodyFormat;
     moneyFormat.numberFormat = QStringLiteral("#,##0.00");
+    XlsxFormat wholeFormat = bodyFormat;
+    wholeFormat.numberFormat = QStringLiteral("0");
     const XlsxWriter::FormatId header = writer.addFormat(headerFormat);
     const XlsxWriter::FormatId body = writer.addFormat(bodyFormat);
     const XlsxWriter::FormatId money = writer.addFormat(moneyFormat);
+    // A version number is no amount: "3", not "3.00".
+    const XlsxWriter::FormatId whole = writer.addFormat(wholeFormat);
     // Masses keep their full value in the cell and show two decimals, as the tab does.
     const XlsxWriter::FormatId mass = money;
 
@@ -168,7 +172,7 @@ OperationStatus writeBatchHistoryWorkbook(const QString &path, const BatchCostEx
         int column = 12;
         for (const EggSystemColumn &egg : eggColumns(batch, request)) {
             if (egg.isNumeric)
-                writer.writeNumber(row, column, egg.value, egg.isMoney ? money : mass);
+                writer.writeNumber(row, column, egg.value, egg.isMoney ? money : egg.isWholeNumber ? whole : mass);
             else
                 writer.writeText(row, column, egg.text, body);
             ++column;

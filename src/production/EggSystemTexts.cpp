@@ -166,7 +166,8 @@ EggSystemColumn textColumn(const char *key, const QString &text)
 
 EggSystemColumn numericColumn(const char *key, double value, int decimals, bool money = false)
 {
-    return EggSystemColumn{QString::fromLatin1(key), Text::tr(key), number(value, decimals), value, true, money};
+    return EggSystemColumn{QString::fromLatin1(key), Text::tr(key), number(value, decimals), value, true, money,
+                           decimals == 0};
 }
 
 QString csvField(const QString &text)

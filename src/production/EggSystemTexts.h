@@ -23,6 +23,8 @@ struct EggSystemColumn
     double value = 0.0;
     bool isNumeric = false;
     bool isMoney = false;
+    /** A count or a version number, shown without decimals ("3", not "3.00"). */
+    bool isWholeNumber = false;
 };
 
 /*

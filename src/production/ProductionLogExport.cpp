@@ -181,9 +181,13 @@ OperationStatus writeProductionLogWorkbook(const QString &path, const QList<Prod
     textFormat.thinBorder = true;
     XlsxFormat numberFormat = textFormat;
     numberFormat.numberFormat = QStringLiteral("#,##0.00");
+    XlsxFormat wholeFormat = textFormat;
+    wholeFormat.numberFormat = QStringLiteral("0");
     const XlsxWriter::FormatId header = writer.addFormat(headerFormat);
     const XlsxWriter::FormatId plain = writer.addFormat(textFormat);
     const XlsxWriter::FormatId number = writer.addFormat(numberFormat);
+    // A version number is no amount: "3", not "3.00".
+    const XlsxWriter::FormatId whole = writer.addFormat(wholeFormat);
 
     QStringList titles{Text::tr("Produced At"), Text::tr("Lot"),      Text::tr("Batch ID"), Text::tr("Recipe"),
                        Text::tr("Version"),     Text::tr("Batch kg"), Text::tr("Operator")};
@@ -216,7 +220,7 @@ OperationStatus writeProductionLogWorkbook(const QString &path, const QList<Prod
         int column = 8;
         for (const EggSystemColumn &egg : productionLogEggColumns(record, batches)) {
             if (egg.isNumeric)
-                writer.writeNumber(row, column, egg.value, number);
+                writer.writeNumber(row, column, egg.value, egg.isWholeNumber ? whole : number);
             else
                 writer.writeText(row, column, egg.text, plain);
             ++column;

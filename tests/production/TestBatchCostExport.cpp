@@ -237,6 +237,28 @@ void TestBatchCostExport::eggFactsAsTheProductionLogExportsThem()
                                                                               log.value(header))));
     }
     QCOMPARE(log.value(QStringLiteral("Egg Source Mode")), QStringLiteral("Fresh eggs"));
+    QCOMPARE(log.value(QStringLiteral("Egg Policy Version")), QStringLiteral("3"));
+
+    // The policy is a version, not an amount: both workbooks show "3", where they showed "3.00".
+    QTemporaryDir dir;
+    const QString historyPath = dir.filePath(QStringLiteral("history.xlsx"));
+    const QString logPath = dir.filePath(QStringLiteral("log.xlsx"));
+    QVERIFY(writeBatchHistoryWorkbook(historyPath, request).ok);
+    QVERIFY(writeProductionLogWorkbook(logPath, {record}, request.history).ok);
+    for (const QString &path : {historyPath, logPath}) {
+        XlsxReader reader;
+        QVERIFY(reader.open(path).ok);
+        const XlsxSheet &sheet = reader.sheet(0);
+        const QString title = QStringLiteral("Egg Policy Version");
+        int column = sheet.firstColumn;
+        while (column <= sheet.lastColumn && sheet.cell(sheet.firstRow, column).text != title)
+            ++column;
+        QVERIFY2(column <= sheet.lastColumn, qPrintable(path));
+        const XlsxCell policy = sheet.cell(sheet.firstRow + 1, column);
+        QCOMPARE(policy.kind, XlsxCell::Kind::Number);
+        QCOMPARE(policy.number, 3.0);
+        QCOMPARE(reader.cellStyle(0, sheet.firstRow + 1, column).numberFormat, QStringLiteral("0"));
+    }
 }
 
 // A German file had "Batch Weight (kg)" and "Weighed" beside the translated egg columns, and the
