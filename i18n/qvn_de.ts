@@ -2469,6 +2469,11 @@ Aus einer gesperrten Produktionsversion hergestellt.</translation>
         <source>Finished (kg)</source>
         <translation>Fertig (kg)</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="1"/>
+        <source>No costs recorded</source>
+        <translation>Keine Kosten erfasst</translation>
+    </message>
 </context>
 <context>
     <name>BatchLabel</name>

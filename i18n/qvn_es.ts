@@ -2469,6 +2469,11 @@ Fabricado a partir de una versión de producción bloqueada.</translation>
         <source>Finished (kg)</source>
         <translation>Terminado (kg)</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="1"/>
+        <source>No costs recorded</source>
+        <translation>No hay costes registrados</translation>
+    </message>
 </context>
 <context>
     <name>BatchLabel</name>

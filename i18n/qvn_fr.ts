@@ -2469,6 +2469,11 @@ Fabriqué à partir d&apos;une version de production verrouillée.</translation>
         <source>Finished (kg)</source>
         <translation>Fini (kg)</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="1"/>
+        <source>No costs recorded</source>
+        <translation>Aucun coût enregistré</translation>
+    </message>
 </context>
 <context>
     <name>BatchLabel</name>

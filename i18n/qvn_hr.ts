@@ -2471,6 +2471,11 @@ Izrađeno iz zaključane proizvodne verzije.</translation>
         <source>Finished (kg)</source>
         <translation>Gotovo (kg)</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="1"/>
+        <source>No costs recorded</source>
+        <translation>Nema zabilježenih troškova</translation>
+    </message>
 </context>
 <context>
     <name>BatchLabel</name>

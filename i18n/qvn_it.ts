@@ -2469,6 +2469,11 @@ Prodotto da una versione di produzione bloccata.</translation>
         <source>Finished (kg)</source>
         <translation>Finito (kg)</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="1"/>
+        <source>No costs recorded</source>
+        <translation>Nessun costo registrato</translation>
+    </message>
 </context>
 <context>
     <name>BatchLabel</name>

@@ -2469,6 +2469,11 @@ Gemaakt van een vergrendelde productieversie.</translation>
         <source>Finished (kg)</source>
         <translation>Afgewerkt (kg)</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="1"/>
+        <source>No costs recorded</source>
+        <translation>Geen kosten vastgelegd</translation>
+    </message>
 </context>
 <context>
     <name>BatchLabel</name>

@@ -2471,6 +2471,11 @@ Wykonano z zablokowanej wersji produkcyjnej.</translation>
         <source>Finished (kg)</source>
         <translation>Gotowe (kg)</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="1"/>
+        <source>No costs recorded</source>
+        <translation>Brak zapisanych kosztów</translation>
+    </message>
 </context>
 <context>
     <name>BatchLabel</name>

@@ -2473,6 +2473,11 @@ Izdelano iz zaklenjene proizvodne različice.</translation>
         <source>Finished (kg)</source>
         <translation>Končno (kg)</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="1"/>
+        <source>No costs recorded</source>
+        <translation>Ni zabeleženih stroškov</translation>
+    </message>
 </context>
 <context>
     <name>BatchLabel</name>

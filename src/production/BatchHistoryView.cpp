@@ -174,13 +174,21 @@ QStringList chartPalette()
     return {"#4FC3F7", "#29B6F6", "#039BE5", "#0288D1", "#0277BD", "#26C6DA", "#00ACC1", "#80DEEA"};
 }
 
-CostChart costChart(const QList<QPair<QString, double>> &costShare, const QString &currencyCode)
+CostChart costChart(const QList<QPair<QString, double>> &costShare, bool costComplete, const QString &currencyCode)
 {
     CostChart chart;
+    // A share of a total nobody knows would show the priced part (the eggs alone) as the whole cost,
+    // and "No costs recorded" beside a priced egg is not true either: the centre says what the total says.
+    if (!costComplete) {
+        chart.centreText = BatchPlanning::incompleteTotalCostText();
+        return chart;
+    }
     for (const auto &entry : costShare)
         chart.sum += entry.second;
-    if (!(chart.sum > 0.0))
+    if (!(chart.sum > 0.0)) {
+        chart.centreText = Text::tr("No costs recorded");
         return chart;
+    }
     QList<QPair<QString, double>> sorted = costShare;
     std::stable_sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
     const double largest = sorted.first().second;

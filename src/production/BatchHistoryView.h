@@ -123,8 +123,10 @@ QStringList chartPalette();
 /**
  * Up to eight slices of the positive costs, largest first (the last of equal
  * largest is highlighted), the rest summed into "Other"; the centre shows the
- * money text of the sum.
+ * money text of the sum. A cost with an unpriced line (`costComplete` false)
+ * has no slices and its centre says the cost is incomplete; a map with no cost
+ * above 0 has none and says no costs are recorded.
  */
-CostChart costChart(const QList<QPair<QString, double>> &costShare, const QString &currencyCode);
+CostChart costChart(const QList<QPair<QString, double>> &costShare, bool costComplete, const QString &currencyCode);
 
 } // namespace BatchHistoryView

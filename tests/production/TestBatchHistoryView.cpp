@@ -197,26 +197,33 @@ void TestBatchHistoryView::filter()
 void TestBatchHistoryView::chart_data()
 {
     QTest::addColumn<Costs>("costs");
+    QTest::addColumn<bool>("complete");
     QTest::addColumn<QStringList>("slices");
     QTest::addColumn<QString>("centre");
     QTest::addRow("positive only, sum keeps negatives")
-        << Costs{{"a", 5}, {"b", 3}, {"c", 0}, {"d", -1}} << QStringList{"a:5*", "b:3"} << "€ 7.00";
+        << Costs{{"a", 5}, {"b", 3}, {"c", 0}, {"d", -1}} << true << QStringList{"a:5*", "b:3"} << "€ 7.00";
     Costs ten;
     for (int i = 1; i <= 10; ++i)
         ten.append({QStringLiteral("i%1").arg(i), double(i)});
-    QTest::addRow("ten entries") << ten
+    QTest::addRow("ten entries") << ten << true
                                  << QStringList{"i10:10*", "i9:9", "i8:8", "i7:7", "i6:6", "i5:5", "i4:4", "i3:3",
                                                 "Other:3"}
                                  << "€ 55.00";
-    QTest::addRow("zero sum") << Costs{{"a", 1}, {"b", -1}} << QStringList{} << "";
+    QTest::addRow("zero sum") << Costs{{"a", 1}, {"b", -1}} << true << QStringList{} << "No costs recorded";
+    QTest::addRow("nothing priced") << Costs{{"Fishmeal", 0}, {"Fresh eggs", 0}} << true << QStringList{}
+                                    << "No costs recorded";
+    // Eggs at € 0.30 each, the fishmeal in stock without a price: a cost is recorded, but not the whole.
+    QTest::addRow("eggs priced, a line not") << Costs{{"Fishmeal", 0}, {"Fresh eggs", 3.6}} << false
+                                             << QStringList{} << "Cost\nincomplete";
 }
 
 void TestBatchHistoryView::chart()
 {
     QFETCH(Costs, costs);
+    QFETCH(bool, complete);
     QFETCH(QStringList, slices);
     QFETCH(QString, centre);
-    const BatchHistoryView::CostChart chart = BatchHistoryView::costChart(costs, QStringLiteral("EUR"));
+    const BatchHistoryView::CostChart chart = BatchHistoryView::costChart(costs, complete, QStringLiteral("EUR"));
     QStringList got;
     for (const BatchHistoryView::Slice &s : chart.slices)
         got << QStringLiteral("%1:%2%3").arg(s.label).arg(s.value).arg(s.highlighted ? "*" : "");

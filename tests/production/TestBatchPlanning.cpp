@@ -1,6 +1,7 @@
 #include "analysis/water/HydrationModel.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/production/ProductionRecord.h"
+#include "production/BatchHistoryView.h"
 #include "production/BatchPlanning.h"
 #include "support/Builders.h"
 #include "ui/common/MarkingTranslator.h"
@@ -276,6 +277,10 @@ void TestBatchPlanning::aPriceNobodyKnowsLeavesTheCostIncomplete()
     QCOMPARE(plan.costComplete, !total.startsWith(QStringLiteral("Cost")));
     // The eggs alone are no share of a cost nobody knows.
     QCOMPARE(plan.costShare.isEmpty(), !plan.costComplete);
+    // The donut's centre says what the total says: beside the priced eggs it read "No costs recorded".
+    const BatchHistoryView::CostChart chart =
+        BatchHistoryView::costChart(plan.costShare, plan.costComplete, QStringLiteral("EUR"));
+    QCOMPARE(chart.centreText, plan.costComplete ? total.section(QLatin1Char('\n'), 1) : total);
 }
 
 void TestBatchPlanning::scaledPlan()

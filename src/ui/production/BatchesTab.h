@@ -120,7 +120,7 @@ private:
     void leaveCommittedView();
     void fillTables(const QList<BatchPlanning::PlanIngredientRow> &rows,
                     const QList<QPair<QString, QString>> &costRows);
-    void updateCostChart(const QList<QPair<QString, double>> &costShare);
+    void updateCostChart(const QList<QPair<QString, double>> &costShare, bool costComplete);
     void showPlanNotice(const BatchPlanning::PlanState &plan);
     /** The total cost box; an incomplete cost takes the theme's warning colour. */
     void showTotalCost(const QString &text, bool complete);

@@ -47,7 +47,7 @@ void BatchesTab::refreshBatchTable()
     fillTables(plan.ingredientRows, plan.costRows);
     showPlanNotice(plan);
     showTotalCost(plan.totalCostText, plan.costComplete);
-    updateCostChart(plan.costShare);
+    updateCostChart(plan.costShare, plan.costComplete);
     m_dryMix->setText(plan.dryMixText);
     m_liquidPhase->setText(plan.liquidPhaseText);
     m_freshEggs->setText(plan.freshEggsText);
@@ -122,7 +122,7 @@ void BatchesTab::showCommittedBatch(int historyIndex)
         const QSignalBlocker block(m_dryingCombo);
         m_dryingCombo->setCurrentIndex(view->dryingIndex);
     }
-    updateCostChart(view->costShare);
+    updateCostChart(view->costShare, view->costComplete);
     showShelfLife(view->shelfLifeRange);
     m_finishedBait->setText(view->finishedBaitText);
     updateCommitState();
@@ -172,9 +172,9 @@ QString BatchesTab::planNoticeText() const
     return m_planNoticeArea->isHidden() ? QString() : m_planNotice->text();
 }
 
-void BatchesTab::updateCostChart(const QList<QPair<QString, double>> &costShare)
+void BatchesTab::updateCostChart(const QList<QPair<QString, double>> &costShare, bool costComplete)
 {
-    const BatchHistoryView::CostChart model = m_workbench->costChart(costShare);
+    const BatchHistoryView::CostChart model = m_workbench->costChart(costShare, costComplete);
     auto *chart = new QChart;
     chart->setBackgroundVisible(false);
     chart->setMargins(QMargins());
@@ -247,10 +247,8 @@ void BatchesTab::updateCostChart(const QList<QPair<QString, double>> &costShare)
         // (its first opening) is shown as it stands, not grown under the tab's fade for a second.
         if (isVisible())
             chart->setAnimationOptions(QChart::SeriesAnimations);
-        centre->setText(model.centreText);
     }
-    if (model.slices.isEmpty())
-        centre->setText(tr("No costs recorded"));
+    centre->setText(model.centreText);
     connect(chart, &QChart::plotAreaChanged, this, placeCentre);
     QChart *old = m_chartView->chart();
     m_chartView->setChart(chart);

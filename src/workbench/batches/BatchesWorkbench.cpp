@@ -373,9 +373,10 @@ BatchHistoryView::Table BatchesWorkbench::historyTable() const
                                    m_weighedKg);
 }
 
-BatchHistoryView::CostChart BatchesWorkbench::costChart(const QList<QPair<QString, double>> &costShare) const
+BatchHistoryView::CostChart BatchesWorkbench::costChart(const QList<QPair<QString, double>> &costShare,
+                                                        bool costComplete) const
 {
-    return BatchHistoryView::costChart(costShare, currency());
+    return BatchHistoryView::costChart(costShare, costComplete, currency());
 }
 
 QString BatchesWorkbench::currency() const

@@ -180,8 +180,8 @@ public:
     const QList<BatchRecord> &history() const;
     /** The history table, newest first, each batch with its finished mass as logged (the stores shared, not copied). */
     BatchHistoryView::Table historyTable() const;
-    /** The cost share donut of `costShare`, money in the settings' currency. */
-    BatchHistoryView::CostChart costChart(const QList<QPair<QString, double>> &costShare) const;
+    /** The cost share donut of `costShare` (none for an incomplete cost), money in the settings' currency. */
+    BatchHistoryView::CostChart costChart(const QList<QPair<QString, double>> &costShare, bool costComplete) const;
     QString currency() const;
     /** The batch at `historyIndex` as the tab shows it read-only; nothing when the index is outside the history. */
     std::optional<CommittedBatchView> committedBatch(int historyIndex) const;
