@@ -30,6 +30,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct BatchCommitDisagreement;
 struct BatchCommitStoresRead;
@@ -719,9 +720,9 @@ private:
     quint64 m_catalogRevision = 0;
     quint64 m_inventoryRevision = 0;
     quint64 m_inventoryRowsRevision = 0;
-    /** `inventoryRowsFingerprint` and the rows revision it was taken at; 0 until asked. */
+    /** `inventoryRowsFingerprint` and the rows revision it was taken at, none until asked. */
     mutable quint64 m_inventoryRowsFingerprint = 0;
-    mutable quint64 m_fingerprintedRowsRevision = 0;
+    mutable std::optional<quint64> m_fingerprintedRowsRevision;
     quint64 m_categoryMapRevision = 0;
 
     QSet<ClosingStore> m_unwritten;

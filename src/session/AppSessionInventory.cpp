@@ -50,7 +50,7 @@ quint64 AppSession::inventoryRowsFingerprint() const
 {
     // Hashing 300 rows on every refresh of an amount edit cost more than the analysis of a
     // small recipe, and the rows change far less often.
-    if (m_inventoryRowsFingerprint == 0 || m_fingerprintedRowsRevision != m_inventoryRowsRevision) {
+    if (m_fingerprintedRowsRevision != m_inventoryRowsRevision) {
         m_inventoryRowsFingerprint = inventoryContentRevision(m_inventoryRows);
         m_fingerprintedRowsRevision = m_inventoryRowsRevision;
     }
