@@ -100,6 +100,7 @@ void MainWindow::buildWindow()
     // Input in the window and in its dialogs alike: a pause after any of it gives back what the work freed.
     m_idleHeapRelease = new IdleHeapRelease(this);
     m_idleHeapRelease->watchInputOf(QCoreApplication::instance());
+    m_fadePictures = new FadePictures(this);
     ComboBoxAccessible::install();
 
     auto *central = new QWidget(this);

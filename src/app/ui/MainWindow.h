@@ -32,6 +32,7 @@ class CatalogTab;
 class DataHealthChecker;
 class DataSafetyServices;
 class DiagnosticLog;
+class FadePictures;
 class IdleHeapRelease;
 class QTimer;
 template<typename T>
@@ -564,6 +565,8 @@ private:
     bool m_clickTransitionPending = false;
     QPropertyAnimation *m_tabFadeAnimation = nullptr;
     QWidget *m_tabFadeOverlay = nullptr;
+    /** The last fade's pictures, for the next fade of a walk through the tabs. */
+    FadePictures *m_fadePictures = nullptr;
     QLabel *m_saveFailureBanner = nullptr;
     IdleHeapRelease *m_idleHeapRelease = nullptr;
     std::unique_ptr<MainWindowPrompts> m_prompts;

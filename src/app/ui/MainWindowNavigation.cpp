@@ -253,7 +253,7 @@ void MainWindow::beginClickedTabTransition(int index)
     stopTabTransition();
     const int generation = ++m_tabTransitionGeneration;
     // The page left is still on screen: its pixels are read from the window, not drawn again.
-    QImage snapshot = pictureAsShown(from);
+    QImage snapshot = pictureAsShown(from, m_fadePictures);
     if (snapshot.isNull())
         snapshot = from->grab(QRect(QPoint(0, 0), QSize(-1, -1))).toImage();
     if (snapshot.isNull())
@@ -339,7 +339,7 @@ void MainWindow::onCurrentTabChanged(int index)
     m_lastTabIndex = index;
     // The stack has switched but nothing is repainted yet: the window still shows the
     // page left (or the frame of a fade this switch cuts short), so it is read from there.
-    const QImage shown = pictureAsShown(from);
+    const QImage shown = pictureAsShown(from, m_fadePictures);
     stopTabTransition();
     if (!shown.isNull()) {
         scheduleTabFade(index, generation, shown);
@@ -384,7 +384,7 @@ void MainWindow::startTabFade(QWidget *target, const QImage &snapshot)
     QWidget *parent = target->parentWidget() ? target->parentWidget() : m_tabs;
     if (m_tabFadeOverlay)
         m_tabFadeOverlay->deleteLater();
-    auto *overlay = new TabCrossfade(snapshot, target, parent);
+    auto *overlay = new TabCrossfade(snapshot, target, parent, m_fadePictures);
     overlay->raise();
     overlay->show();
     m_tabFadeOverlay = overlay;

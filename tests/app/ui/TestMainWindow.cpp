@@ -346,6 +346,7 @@ private slots:
     void aLongFirstOpeningLetsTheWindowTurnBehindThePageLeft();
     void aTabOpenedAgainPaintsItsPageOnce_data();
     void aTabOpenedAgainPaintsItsPageOnce();
+    void fadesOfAWalkThroughTheTabsShareTheirPictures();
     void aPageBuiltAcrossTurnsFadesInAsTheWindowDrewIt_data();
     void aPageBuiltAcrossTurnsFadesInAsTheWindowDrewIt();
     void aPageLeftWhileBuiltAcrossTurnsRefreshesAtItsShow_data();
@@ -878,6 +879,36 @@ void TestMainWindow::aTabOpenedAgainPaintsItsPageOnce()
     QVERIFY(QTest::qWaitFor([&fade] { return !fade; }));
     QTest::qWait(100);
     QCOMPARE(paints.counts.value(tabs->widget(tab)), 1);
+}
+
+void TestMainWindow::fadesOfAWalkThroughTheTabsShareTheirPictures()
+{
+    // Each fade took two fresh pictures of a whole page, filled page fault by page fault;
+    // a walk through the tabs fades again within a second and draws into the last ones.
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    QVERIFY(shownAtAScreensSize(*w));
+    QTabWidget *tabs = w->tabs();
+    const QList<int> walk{MainWindow::SettingsTabIndex, MainWindow::AboutTab, MainWindow::SettingsTabIndex};
+    for (int tab : walk) {
+        tabs->setCurrentIndex(tab);
+        QVERIFY(QTest::qWaitFor([&w, tab] { return w->pageInPlace(tab); }));
+    }
+    QTest::qWait(400);
+    auto *pictures = w->findChild<FadePictures *>();
+    QVERIFY(pictures);
+    QCOMPARE(pictures->keptCount(), 2);
+    QPointer<TabCrossfade> fade;
+    connect(w.get(), &MainWindow::tabFadeStarted, this,
+            [&](QWidget *target) { fade = target->parentWidget()->findChild<TabCrossfade *>(); });
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(MainWindow::AboutTab).center());
+    QVERIFY(QTest::qWaitFor([&fade] { return fade && fade->pageReadFromWindow(); }));
+    QCOMPARE(pictures->keptCount(), 0);
+    QVERIFY(QTest::qWaitFor([&fade] { return !fade; }));
+    QCOMPARE(pictures->keptCount(), 2);
+    // A window left alone holds none.
+    QTRY_COMPARE_WITH_TIMEOUT(pictures->keptCount(), 0, int(FadePictures::kHold.count()) * 3);
 }
 
 void TestMainWindow::aPageBuiltAcrossTurnsFadesInAsTheWindowDrewIt_data()

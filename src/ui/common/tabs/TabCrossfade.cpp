@@ -1,5 +1,7 @@
 #include "ui/common/tabs/TabCrossfade.h"
 
+#include "platform/DebounceTimer.h"
+
 #include <QBackingStore>
 #include <QImage>
 #include <QOpenGLWidget>
@@ -63,7 +65,7 @@ void copyPixels(QImage &to, const QPoint &at, const QImage &from, const QRect &p
 }
 
 /** The pixels of `area` (the window's logical pixels) in the store, at its ratio; null when outside it. */
-QImage storePixels(const QImage &shown, const QRect &area)
+QImage storePixels(const QImage &shown, const QRect &area, FadePictures *pictures)
 {
     const QRect pixels = devicePixels(shown, area);
     if (pixels.isEmpty() || !shown.rect().contains(pixels))
@@ -73,7 +75,7 @@ QImage storePixels(const QImage &shown, const QRect &area)
     if (wordPixels(shown)) {
         // From the heap like any image: blocks of their own in huge pages took as long to
         // fault in and zero as the ordinary pages they saved, and held half a megabyte more.
-        picture = QImage(pixels.size(), shown.format());
+        picture = pictures ? pictures->take(pixels.size(), shown.format()) : QImage(pixels.size(), shown.format());
         if (picture.isNull())
             return {};
         copyPixels(picture, QPoint(0, 0), shown, pixels);
@@ -86,14 +88,69 @@ QImage storePixels(const QImage &shown, const QRect &area)
 
 } // namespace
 
-QImage pictureAsShown(QWidget *page)
+FadePictures::FadePictures(QObject *parent)
+    : QObject(parent)
+    , m_drop(new DebounceTimer(this))
+{
+    m_drop->setObjectName(QStringLiteral("fadePicturesDrop"));
+    m_drop->setInterval(kHold);
+    connect(m_drop, &DebounceTimer::timeout, this, &FadePictures::drop);
+}
+
+FadePictures::~FadePictures() = default;
+
+QImage FadePictures::take(const QSize &size, QImage::Format format)
+{
+    for (QImage &kept : m_kept) {
+        if (kept.size() == size && kept.format() == format && kept.isDetached())
+            return std::exchange(kept, QImage());
+    }
+    return QImage(size, format);
+}
+
+void FadePictures::keep(QImage &picture)
+{
+    QImage given = std::exchange(picture, QImage());
+    if (given.isNull() || !given.isDetached())
+        return;
+    // An empty place first, else the place of a picture of another size: a page that
+    // changed its size (a bar shown, the window resized) leaves no stale pictures behind.
+    QImage *place = nullptr;
+    for (QImage &kept : m_kept) {
+        if (kept.isNull()) {
+            place = &kept;
+            break;
+        }
+    }
+    for (QImage &kept : m_kept) {
+        if (!place && kept.size() != given.size())
+            place = &kept;
+    }
+    if (!place)
+        return;
+    *place = std::move(given);
+    m_drop->start();
+}
+
+int FadePictures::keptCount() const
+{
+    return int(std::count_if(m_kept.cbegin(), m_kept.cend(), [](const QImage &kept) { return !kept.isNull(); }));
+}
+
+void FadePictures::drop()
+{
+    for (QImage &kept : m_kept)
+        kept = QImage();
+}
+
+QImage pictureAsShown(QWidget *page, FadePictures *pictures)
 {
     if (!page)
         return {};
     const QImage *shown = storeImage(page);
     if (!shown || page->findChild<QOpenGLWidget *>())
         return {};
-    return storePixels(*shown, QRect(page->mapTo(page->window(), QPoint(0, 0)), page->size()));
+    return storePixels(*shown, QRect(page->mapTo(page->window(), QPoint(0, 0)), page->size()), pictures);
 }
 
 namespace {
@@ -394,10 +451,11 @@ QRegion picturesDiffer(const QImage &a, const QImage &b, const QRect &within)
     return region;
 }
 
-TabCrossfade::TabCrossfade(const QImage &leaving, QWidget *page, QWidget *parent)
+TabCrossfade::TabCrossfade(const QImage &leaving, QWidget *page, QWidget *parent, FadePictures *pictures)
     : QWidget(parent)
     , m_leaving(leaving)
     , m_page(page)
+    , m_pictures(pictures)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -408,6 +466,22 @@ TabCrossfade::TabCrossfade(const QImage &leaving, QWidget *page, QWidget *parent
     // overlay reads it. Where the window cannot be read, the page is drawn apart now.
     if (!page || !m_storeTakesFrames || !storeImage(this))
         drawPageApart();
+}
+
+TabCrossfade::~TabCrossfade()
+{
+    // A fade cut short by the next switch still leaves its pictures for that one.
+    releasePictures();
+}
+
+void TabCrossfade::releasePictures()
+{
+    if (m_pictures) {
+        m_pictures->keep(m_leaving);
+        m_pictures->keep(m_entering);
+    }
+    m_leaving = QImage();
+    m_entering = QImage();
 }
 
 void TabCrossfade::drawPageApart()
@@ -431,7 +505,7 @@ bool TabCrossfade::readPageFromWindow(const QRegion &painted)
         // Only a paint of the whole overlay had the window draw all of the page beneath it.
         if (!(QRegion(rect()) - painted).isEmpty())
             return false;
-        m_entering = storePixels(*store, QRect(at, size()));
+        m_entering = storePixels(*store, QRect(at, size()), m_pictures);
         return !m_entering.isNull();
     }
     // The page changed there and the window has just drawn it again: its picture follows,
@@ -553,9 +627,8 @@ void TabCrossfade::end()
     } else {
         hide();
     }
-    // Nothing draws the pictures any more: their memory goes back now, not with the widget.
-    m_leaving = QImage();
-    m_entering = QImage();
+    // Nothing draws the pictures any more: they go now, not with the widget.
+    releasePictures();
     deleteLater();
 }
 

@@ -5,13 +5,51 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <array>
+#include <chrono>
+
+class DebounceTimer;
+
+/**
+ * The pictures of the fade that ended last, kept for a moment for the next one. A walk
+ * through the tabs fades again within a second, and each fade's two pictures of the page
+ * are fresh blocks of their own that thousands of page faults fill as they are written
+ * (about 2 ms of a fade at 1280x800, more than its mixing). Left alone for `kHold`, they
+ * go back, so a window at rest holds none.
+ *
+ * Belongs to the thread it lives in; its timer reads `Clock::instance()`.
+ */
+class FadePictures : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds kHold{1000};
+
+    explicit FadePictures(QObject *parent = nullptr);
+    ~FadePictures() override;
+
+    /** A picture of `size` and `format`, one kept if one fits; its pixels are whatever they were. */
+    QImage take(const QSize &size, QImage::Format format);
+    /** Keeps `picture` for the next fade, unless something else still shares its pixels; it is null after. */
+    void keep(QImage &picture);
+    /** The pictures kept now. */
+    int keptCount() const;
+
+private:
+    void drop();
+
+    std::array<QImage, 2> m_kept;
+    DebounceTimer *m_drop = nullptr;
+};
+
 /**
  * The page's pixels as its window last drew them, copied from the window's backing store
  * in the store's own pixel format; null when they cannot be read there: the window is not
  * on screen, its store is not an image, or the page holds a GL surface, whose pixels live
  * outside the store. Reading them costs a copy; a grab of the page draws it again.
  */
-QImage pictureAsShown(QWidget *page);
+QImage pictureAsShown(QWidget *page, FadePictures *pictures = nullptr);
 
 /**
  * Where two pictures of the same size differ, in their own logical pixels, in squares
@@ -65,8 +103,12 @@ class TabCrossfade : public QWidget
     Q_PROPERTY(qreal leavingOpacity READ leavingOpacity WRITE setLeavingOpacity)
 
 public:
-    /** Fades `leaving` off `page`; the overlay takes the page's geometry within `parent`. */
-    TabCrossfade(const QImage &leaving, QWidget *page, QWidget *parent);
+    /**
+     * Fades `leaving` off `page`; the overlay takes the page's geometry within `parent`.
+     * With `pictures`, the page's picture is taken from there and both go back there.
+     */
+    TabCrossfade(const QImage &leaving, QWidget *page, QWidget *parent, FadePictures *pictures = nullptr);
+    ~TabCrossfade() override;
 
     qreal leavingOpacity() const { return m_leavingOpacity; }
     /** Draws a frame where the pictures differ, and only when the blend would change a pixel. */
@@ -109,9 +151,13 @@ private:
     QRegion coveredFromAbove() const;
     void drawBlend(QPainter &painter, const QRegion &area) const;
 
+    /** The pictures go back to `m_pictures`, or are let go. */
+    void releasePictures();
+
     QImage m_leaving;
     QImage m_entering;
     QPointer<QWidget> m_page;
+    QPointer<FadePictures> m_pictures;
     QRegion m_differing;
     qreal m_leavingOpacity = 1.0;
     Stage m_stage = Stage::Picturing;

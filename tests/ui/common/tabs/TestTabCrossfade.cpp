@@ -1,4 +1,5 @@
 #include "ui/common/tabs/TabCrossfade.h"
+#include "platform/Clock.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -126,6 +127,9 @@ private slots:
     void framesStayInsideAStackThatShrinks();
     void framesMixAlikeWhereverThePagesDiffer_data();
     void framesMixAlikeWhereverThePagesDiffer();
+    void theNextFadeDrawsIntoTheLastFadesPictures();
+    void keptPicturesGoAfterAPause_data();
+    void keptPicturesGoAfterAPause();
 };
 
 void TestTabCrossfade::pictureIsThePageAsDrawn()
@@ -352,4 +356,103 @@ void TestTabCrossfade::framesMixAlikeWhereverThePagesDiffer()
 }
 
 QTEST_MAIN(TestTabCrossfade)
+void TestTabCrossfade::theNextFadeDrawsIntoTheLastFadesPictures()
+{
+    Switched w;
+    FadePictures pictures;
+    QVERIFY(w.switchToBlue());
+    auto *fade = new TabCrossfade(w.left, w.blue, w.stack, &pictures);
+    fade->show();
+    fade->raise();
+    QTRY_VERIFY(fade->pageReadFromWindow());
+    fade->setLeavingOpacity(0.0);
+    // The switch's own copy of the page left shares its pixels until it lets go of them.
+    const uchar *leftPixels = w.left.constBits();
+    w.left = QImage();
+    fade->end();
+    QCOMPARE(pictures.keptCount(), 2);
+    // The next switches picture the page they leave in them, pixels and all: the blue page
+    // as the window shows it, also in the picture that held the red page.
+    const QImage next = pictureAsShown(w.blue, &pictures);
+    const QImage second = pictureAsShown(w.blue, &pictures);
+    QCOMPARE(pictures.keptCount(), 0);
+    QVERIFY(next.constBits() == leftPixels || second.constBits() == leftPixels);
+    QCOMPARE(pixels(next), pixels(w.blue->grab()));
+    QCOMPARE(pixels(second), pixels(w.blue->grab()));
+}
+
+void TestTabCrossfade::keptPicturesGoAfterAPause_data()
+{
+    // Steps: "k<w>" a picture w px wide (all 40 px high) kept, "s<w>" one kept while a
+    // copy still shares it, "t<w>" one taken, "+<ms>" the clock moved, "h" moved by the
+    // hold, "h-<ms>" by that much less, "=<n>" pictures kept now, "r" the last taken one
+    // came from those kept (its pixels are the ones kept), "f" it is fresh. Every picture
+    // taken stays alive, so a fresh one cannot reuse the memory of one taken before.
+    QTest::addColumn<QString>("steps");
+    QTest::addRow("two kept, each taken once") << "k30 k30 =2 t30 r =1 t30 r =0 t30 f";
+    QTest::addRow("a third picture finds no place") << "k30 k30 k30 =2";
+    QTest::addRow("a picture of another size takes a stale place") << "k30 k30 k50 =2 t50 r t30 r =0";
+    QTest::addRow("another size is not handed out") << "k30 t50 f =1";
+    QTest::addRow("a shared picture is not kept") << "s30 =0 t30 f";
+    QTest::addRow("all go a hold after the last one kept") << "k30 h-10 k30 =2 h-1 =2 +1 =0";
+    QTest::addRow("those taken meanwhile are the caller's") << "k30 k30 t30 h =0";
+}
+
+void TestTabCrossfade::keptPicturesGoAfterAPause()
+{
+    QFETCH(QString, steps);
+    ManualClock clock;
+    Clock::setInstance(&clock);
+    {
+        FadePictures pictures;
+        QList<const uchar *> keptPixels;
+        QImage taken;
+        QList<QImage> takenBefore;
+        QImage sharer;
+        const auto picture = [](int width) {
+            QImage image(width, 40, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            return image;
+        };
+        for (const QString &step : steps.split(QLatin1Char(' '))) {
+            const int value = step.mid(1).toInt();
+            switch (step.at(0).toLatin1()) {
+            case 'k':
+            case 's': {
+                QImage given = picture(value);
+                keptPixels << given.constBits();
+                if (step.at(0) == QLatin1Char('s'))
+                    sharer = given;
+                pictures.keep(given);
+                QVERIFY(given.isNull());
+                break;
+            }
+            case 't':
+                takenBefore << taken;
+                taken = pictures.take(QSize(value, 40), QImage::Format_RGB32);
+                QCOMPARE(taken.size(), QSize(value, 40));
+                break;
+            case 'r':
+                QVERIFY2(keptPixels.contains(taken.constBits()), qPrintable(step));
+                break;
+            case 'f':
+                QVERIFY2(!keptPixels.contains(taken.constBits()), qPrintable(step));
+                break;
+            case 'h':
+                clock.advanceMs(FadePictures::kHold.count() + value);
+                break;
+            case '+':
+                clock.advanceMs(value);
+                break;
+            case '=':
+                QCOMPARE(pictures.keptCount(), value);
+                break;
+            default:
+                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+            }
+        }
+    }
+    Clock::setInstance(nullptr);
+}
+
 #include "TestTabCrossfade.moc"
