@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QTabWidget>
 
 /**
@@ -12,6 +14,11 @@
  * When the tab bar, the pages and the corner widgets would keep their places, this one
  * only passes the new size limits on to its own parent; the changed widgets repaint
  * themselves.
+ *
+ * A page that is not shown has its updates off. The page stack turns updates off and on
+ * over all its pages' widgets at every switch, so that the page shown and the page hidden
+ * do not paint half-done; pages whose updates are off already are passed over, so a switch
+ * visits the two pages it changes instead of every page built.
  */
 class SteadyTabWidget : public QTabWidget
 {
@@ -19,10 +26,18 @@ class SteadyTabWidget : public QTabWidget
 public:
     explicit SteadyTabWidget(QWidget *parent = nullptr);
 
+    /** Turns a page's updates on as the stack shows it and off as it hides it. */
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 protected:
     bool event(QEvent *event) override;
+    void tabInserted(int index) override;
+    void tabRemoved(int index) override;
 
 private:
     /** The tab bar, page stack and corner widgets already stand where a new layout would put them. */
     bool arrangementUnchanged() const;
+
+    /** The pages whose updates this tab widget turns on and off. */
+    QList<QPointer<QWidget>> m_pages;
 };

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -89,6 +90,7 @@ private slots:
     void changedLabelRepaintsAlone();
     void movingChangesArrangeAsAPlainTabWidget_data();
     void movingChangesArrangeAsAPlainTabWidget();
+    void aSwitchLeavesOnlyTheShownPageAwake();
 };
 
 void TestSteadyTabWidget::changedLabelRepaintsAlone_data()
@@ -167,6 +169,73 @@ void TestSteadyTabWidget::movingChangesArrangeAsAPlainTabWidget()
         QVERIFY(steady.window.minimumSizeHint().height() > minimumBefore);
         break;
     }
+}
+
+namespace {
+
+/** Whether the widget and every widget inside it have their updates on. */
+bool awake(const QWidget *widget)
+{
+    if (!widget->updatesEnabled())
+        return false;
+    const auto inside = widget->findChildren<QWidget *>();
+    return std::all_of(inside.cbegin(), inside.cend(), [](const QWidget *child) { return child->updatesEnabled(); });
+}
+
+bool asleep(const QWidget *widget)
+{
+    if (widget->updatesEnabled())
+        return false;
+    const auto inside = widget->findChildren<QWidget *>();
+    return std::none_of(inside.cbegin(), inside.cend(), [](const QWidget *child) { return child->updatesEnabled(); });
+}
+
+} // namespace
+
+void TestSteadyTabWidget::aSwitchLeavesOnlyTheShownPageAwake()
+{
+    Window shown(true);
+    auto *third = new QWidget;
+    auto *thirdLayout = new QVBoxLayout(third);
+    auto *thirdContent = new PaintCounter(third);
+    thirdLayout->addWidget(thirdContent);
+    shown.tabs->addTab(third, QStringLiteral("Batches"));
+    QVERIFY(shown.settled());
+    const auto checkOnlyShownAwake = [&shown](const char *when) {
+        for (int index = 0; index < shown.tabs->count(); ++index) {
+            QWidget *page = shown.tabs->widget(index);
+            const bool current = index == shown.tabs->currentIndex();
+            QVERIFY2(current ? awake(page) : asleep(page),
+                     qPrintable(QStringLiteral("%1: page %2 (%3)").arg(QLatin1String(when)).arg(index).arg(current ? "shown" : "hidden")));
+        }
+    };
+    checkOnlyShownAwake("first show");
+
+    shown.tabs->setCurrentIndex(2);
+    QTRY_VERIFY(thirdContent->paints > 0);
+    checkOnlyShownAwake("switched to a page not shown before");
+    shown.tabs->setCurrentIndex(0);
+    checkOnlyShownAwake("switched back");
+    // The page shown again paints what changed in it.
+    shown.rest->paints = 0;
+    shown.rest->update();
+    QTRY_VERIFY(shown.rest->paints > 0);
+
+    // A stand-in swapped for its page while it is current, as a page built on its first showing is.
+    shown.tabs->setCurrentIndex(1);
+    QWidget *standIn = shown.tabs->widget(1);
+    auto *built = new QWidget;
+    auto *builtLayout = new QVBoxLayout(built);
+    auto *builtContent = new PaintCounter(built);
+    builtLayout->addWidget(builtContent);
+    shown.tabs->insertTab(1, built, QStringLiteral("Inventory"));
+    shown.tabs->setCurrentIndex(1);
+    shown.tabs->removeTab(2);
+    QTRY_VERIFY(builtContent->paints > 0);
+    checkOnlyShownAwake("stand-in swapped");
+    // Out of the tab widget, the stand-in is left as any hidden widget, its updates on.
+    QVERIFY(awake(standIn));
+    delete standIn;
 }
 
 QTEST_MAIN(TestSteadyTabWidget)
