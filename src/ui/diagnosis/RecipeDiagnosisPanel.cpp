@@ -5,6 +5,7 @@
 #include "ui/PlainToolTip.h"
 #include "ui/common/theme/UiScale.h"
 #include "ui/diagnosis/RecipeDiagnosticMetricCard.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,7 +54,7 @@ RecipeDiagnosisPanel::RecipeDiagnosisPanel(QWidget *parent)
     layout->setSpacing(std::max(s / 2, 4));
     layout->setAlignment(Qt::AlignTop);
 
-    m_titleLabel = new QLabel(DiagnosisText::tr("Recipe Diagnosis"), this);
+    m_titleLabel = new WrappedLabel(DiagnosisText::tr("Recipe Diagnosis"), this);
     m_titleLabel->setObjectName(QStringLiteral("recipeDiagnosisSectionTitle"));
     m_titleLabel->setWordWrap(true);
     QFont font = m_titleLabel->font();

@@ -8,6 +8,7 @@
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/explain/ContextualHelp.h"
 #include "ui/explain/MetricEvidenceCompactAffordance.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -90,14 +91,14 @@ RecipeDiagnosticMetricCard::RecipeDiagnosticMetricCard(QWidget *parent)
     contentLayout->setSpacing(2);
     contentLayout->setAlignment(Qt::AlignTop);
 
-    m_titleLabel = new QLabel(m_content);
+    m_titleLabel = new WrappedLabel(m_content);
     m_titleLabel->setObjectName(QStringLiteral("recipeDiagnosticMetricTitle"));
     m_titleLabel->setWordWrap(true);
     m_titleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_titleLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setBold(m_titleLabel);
 
-    m_primaryLabel = new QLabel(m_content);
+    m_primaryLabel = new WrappedLabel(m_content);
     m_primaryLabel->setObjectName(QStringLiteral("recipeDiagnosticMetricPrimary"));
     // Wraps in a narrow pane: "Not enough data · Informational" on one line would widen the
     // card past the pane, which then clips every card at both edges.
@@ -106,7 +107,7 @@ RecipeDiagnosticMetricCard::RecipeDiagnosticMetricCard(QWidget *parent)
     m_primaryLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setBold(m_primaryLabel);
 
-    m_detailLabel = new QLabel(m_content);
+    m_detailLabel = new WrappedLabel(m_content);
     m_detailLabel->setObjectName(QStringLiteral("recipeDiagnosticMetricDetail"));
     m_detailLabel->setWordWrap(true);
     m_detailLabel->setTextFormat(Qt::PlainText);
@@ -141,7 +142,7 @@ RecipeDiagnosticMetricCard::RecipeDiagnosticMetricCard(QWidget *parent)
 
     m_evidenceAffordance = new MetricEvidenceCompactAffordance(m_content);
 
-    m_interpretationLabel = new QLabel(m_content);
+    m_interpretationLabel = new WrappedLabel(m_content);
     m_interpretationLabel->setObjectName(QStringLiteral("recipeDiagnosticMetricInterpretation"));
     m_interpretationLabel->setWordWrap(true);
     m_interpretationLabel->setTextFormat(Qt::PlainText);

@@ -7,6 +7,7 @@
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/PlainToolTip.h"
 #include "workbench/recipes/display/RecipeDisplayState.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ RecipeScoreColumn::RecipeScoreColumn(QWidget *parent)
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(2);
 
-    m_qualityTitle = new QLabel;
+    m_qualityTitle = new WrappedLabel;
     m_qualityTitle->setStyleSheet(QStringLiteral("font-weight:600;"));
     m_qualityTitle->setWordWrap(true);
     m_qualityTitle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -60,7 +61,7 @@ RecipeScoreColumn::RecipeScoreColumn(QWidget *parent)
     m_qualityValue->setObjectName(QStringLiteral("recipeQualityScoreValueLabel"));
     m_qualityValue->setStyleSheet(QStringLiteral("font-size:11px; color: palette(text);"));
     m_qualityValue->hide();
-    m_qualityDescriptor = new QLabel;
+    m_qualityDescriptor = new WrappedLabel;
     m_qualityDescriptor->setObjectName(QStringLiteral("recipeQualityDescriptorLabel"));
     makeSmallNote(m_qualityDescriptor);
     m_qualityDescriptor->setWordWrap(true);
@@ -72,7 +73,7 @@ RecipeScoreColumn::RecipeScoreColumn(QWidget *parent)
     makeSmallNote(m_doughNote);
     m_doughNote->hide();
 
-    m_confidenceTitle = new QLabel;
+    m_confidenceTitle = new WrappedLabel;
     makeSmallNote(m_confidenceTitle, "font-weight:500; font-size:10px;");
     m_confidenceTitle->setWordWrap(true);
     m_confidenceTitle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -84,7 +85,7 @@ RecipeScoreColumn::RecipeScoreColumn(QWidget *parent)
     m_confidenceLabel->setObjectName(QStringLiteral("recipeConfidenceLabel"));
     makeSmallNote(m_confidenceLabel);
     m_confidenceLabel->hide();
-    m_waterInsteadOfEggsNote = new QLabel;
+    m_waterInsteadOfEggsNote = new WrappedLabel;
     m_waterInsteadOfEggsNote->setObjectName(QStringLiteral("recipeWaterInsteadOfEggsNoteLabel"));
     makeSmallNote(m_waterInsteadOfEggsNote);
     m_waterInsteadOfEggsNote->setWordWrap(true);

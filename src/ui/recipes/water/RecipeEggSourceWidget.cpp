@@ -8,6 +8,7 @@
 #include "ui/common/theme/UiScale.h"
 #include "core/DisplayNumber.h"
 #include "core/RecipeLineType.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -61,7 +62,7 @@ double shownValue(double value)
 /** Labels wrap and may be squeezed to any width; the panel sits in a narrow column. */
 QLabel *wrappingLabel(QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new WrappedLabel(parent);
     label->setWordWrap(true);
     label->setMinimumWidth(0);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
