@@ -1,6 +1,7 @@
 #include "UiEmptyStateWidget.h"
 
 #include "ui/PlainToolTip.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,13 +23,13 @@ UiEmptyStateWidget::UiEmptyStateWidget(QWidget *parent)
     layout->setSpacing(6);
     layout->setAlignment(Qt::AlignTop);
 
-    m_title = new QLabel(this);
+    m_title = new WrappedLabel(this);
     m_title->setObjectName(QStringLiteral("uiEmptyStateTitle"));
     m_title->setWordWrap(true);
     m_title->setProperty("role", QStringLiteral("section-title"));
     layout->addWidget(m_title);
 
-    m_description = new QLabel(this);
+    m_description = new WrappedLabel(this);
     m_description->setObjectName(QStringLiteral("uiEmptyStateDescription"));
     m_description->setWordWrap(true);
     m_description->setProperty("role", QStringLiteral("muted"));

@@ -95,7 +95,8 @@ void RecipeCompareTab::buildUi()
     auto *headerLayout = new QHBoxLayout(headerRow);
     headerLayout->setContentsMargins(0, 0, 0, 0);
     headerLayout->setSpacing(10);
-    m_title = roleLabel(QString(), "section-title", headerRow);
+    m_title = new WrappedLabel(headerRow);
+    m_title->setProperty("role", QLatin1String("section-title"));
     m_title->setTextFormat(Qt::PlainText);
     // A long pair of recipe names must not widen the page: the header wraps instead.
     m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -5,6 +5,7 @@
 #include "ui/common/theme/TintedIcon.h"
 #include "ui/common/theme/UiScale.h"
 #include "ui/explain/ContextualHelp.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -97,7 +98,7 @@ void queueLabelHeights(QWidget *panel, const QString &labelName)
 
 QLabel *wrappedTextLabel(QWidget *parent, const QString &objectName)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new WrappedLabel(parent);
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

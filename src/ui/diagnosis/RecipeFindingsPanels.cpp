@@ -6,6 +6,7 @@
 #include "ui/common/theme/UiScale.h"
 #include "ui/diagnosis/FindingsPanelParts.h"
 #include "ui/explain/ContextualHelp.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QBoxLayout>
 #include <QDialog>
@@ -354,14 +355,14 @@ QWidget *RecipeCriticalPointsPanel::createEmptyCard(const QString &title, const 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     layout->addLayout(column, 1);
-    auto *titleLabel = new QLabel(title, card);
+    auto *titleLabel = new WrappedLabel(title, card);
     titleLabel->setWordWrap(true);
     QFont bold = titleLabel->font();
     bold.setWeight(QFont::Bold);
     titleLabel->setFont(bold);
     column->addWidget(titleLabel);
     if (!text.isEmpty()) {
-        auto *textLabel = new QLabel(text, card);
+        auto *textLabel = new WrappedLabel(text, card);
         textLabel->setWordWrap(true);
         column->addWidget(textLabel);
     }

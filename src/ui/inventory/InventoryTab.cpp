@@ -14,6 +14,7 @@
 #include "ui/common/UiEmptyStateWidget.h"
 #include "workbench/inventory/InventoryWorkbench.h"
 #include "ui/PlainMessageBox.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -158,7 +159,7 @@ void InventoryTab::buildUi()
     m_exampleBanner->setObjectName(QStringLiteral("exampleStockBanner"));
     auto *banner = new QHBoxLayout(m_exampleBanner);
     banner->setContentsMargins(0, 0, 0, 0);
-    m_exampleNote = new QLabel(m_exampleBanner);
+    m_exampleNote = new WrappedLabel(m_exampleBanner);
     m_exampleNote->setWordWrap(true);
     m_exampleNote->setProperty("role", QStringLiteral("warning"));
     m_removeExampleButton = new QPushButton(m_exampleBanner);

@@ -8,6 +8,7 @@
 #include "ui/common/theme/TintedIcon.h"
 #include "ui/common/theme/UiScale.h"
 #include "workbench/production/ProductionWorkbench.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QDateEdit>
 #include <QDialog>
@@ -145,7 +146,7 @@ void OverviewTab::buildUi()
         // In the theme sheet's caption colour: the placeholder role painted it at half its alpha, a
         // caption of about 2:1 on the card in every theme.
         title->setObjectName(QStringLiteral("kpiTitle"));
-        auto *value = new QLabel(QStringLiteral("—"), box);
+        auto *value = new WrappedLabel(QStringLiteral("—"), box);
         value->setObjectName(QStringLiteral("kpiValue"));
         QFont font = value->font();
         font.setPointSizeF(font.pointSizeF() + 5.0);
@@ -318,12 +319,12 @@ void OverviewTab::refreshMonthMetrics()
         auto *rowLayout = new QVBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
         rowLayout->setSpacing(2);
-        auto *title = new QLabel(QStringLiteral("• %1").arg(action.title), row);
+        auto *title = new WrappedLabel(QStringLiteral("• %1").arg(action.title), row);
         QFont bold = title->font();
         bold.setWeight(QFont::Bold);
         title->setFont(bold);
         title->setWordWrap(true);
-        auto *text = new QLabel(action.text, row);
+        auto *text = new WrappedLabel(action.text, row);
         text->setWordWrap(true);
         QFont small = text->font();
         small.setPointSizeF(std::max(8.0, small.pointSizeF() - 1.0));
