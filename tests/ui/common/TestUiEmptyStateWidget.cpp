@@ -1,5 +1,7 @@
 #include "ui/common/UiEmptyStateWidget.h"
 
+#include "ui/common/WrappedLabel.h"
+
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -174,6 +176,31 @@ private slots:
         QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(sizes));
         QVERIFY2(title(*widget)->geometry().bottom() < label->geometry().top(), qPrintable(sizes));
         QVERIFY2(label->geometry().bottom() < primary(*widget)->geometry().top(), qPrintable(sizes));
+    }
+
+    // A page's layout passes ask the texts their heights again and again at the widths they
+    // already answered (every page of a window asks at each switch): the answer is kept.
+    void aSecondLayoutPassLaysNoTextOutAgain()
+    {
+        QScrollArea area;
+        UiEmptyStateWidget *widget = inNavigationPane(area, 210);
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        UiEmptyStateContent text;
+        text.title = QStringLiteral("No batches recorded yet");
+        text.description = QStringLiteral("Plan a batch from a saved recipe; it is listed here once it is recorded.");
+        widget->setContent(text);
+        QTest::qWait(50);
+
+        for (QLabel *label : {title(*widget), description(*widget)}) {
+            const auto *measured = qobject_cast<const WrappedLabel *>(label);
+            QVERIFY2(measured, qPrintable(label->objectName()));
+            const int laid = measured->textLayouts();
+            QVERIFY2(laid > 0, qPrintable(label->objectName()));
+            widget->layout()->invalidate();
+            area.widget()->layout()->activate();
+            QCOMPARE(label->heightForWidth(label->width()), label->height());
+            QCOMPARE(measured->textLayouts(), laid);
+        }
     }
 
     void buttonsKeepTheirWholeText_data()
