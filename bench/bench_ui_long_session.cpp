@@ -14,10 +14,12 @@
 // edits, four tab switches, a batch commit, a label PDF and an optimizer preview, each through
 // the window's own buttons and boxes, on the X server of DISPLAY when there is one (as the
 // user's window is drawn; offscreen else). It gives the resident memory and the heap kept per
-// 100 operations after the first step, the threads and open files at the start and the end,
-// the share of the two analysis caches' look-ups over the day that found an entry, and
-// `dayFlat` (1 when it is flat: at most 1 MB kept per 100 operations, threads and files back
-// to their count); the program exits with 1 when a day was not flat.
+// 100 operations after the first step, the resident pages of the window thread's malloc
+// arena at the two reads (what the holes among its blocks keep besides them), the threads and
+// open files at the start and the end, the share of the two analysis caches' look-ups over the
+// day that found an entry, and `dayFlat` (1 when it is flat: at most 1 MB kept per 100
+// operations, threads and files back to their count); the program exits with 1 when a day was
+// not flat.
 #include "BenchMemory.h"
 #include "BenchWidgets.h"
 #include "analysis/decisions/OptimizerDecisionExplanation.h"
@@ -53,7 +55,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <malloc.h>
 
 namespace {
@@ -66,6 +71,11 @@ namespace {
 struct Footprint
 {
     double residentMB = 0.0;
+    /**
+     * The resident pages of the window thread's malloc arena (the `[heap]` mapping): beside the
+     * heap in use, what the holes between its live blocks keep resident.
+     */
+    double mainArenaResidentMB = 0.0;
     double heapMB = 0.0;
     int threads = 0;
     int openFiles = 0;
@@ -97,6 +107,20 @@ Footprint footprint()
                 now.residentMB = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
             else if (line.startsWith("Threads:"))
                 now.threads = line.mid(8).trimmed().toInt();
+        }
+    }
+    // Closed again before the open files are counted below.
+    if (QFile maps(QStringLiteral("/proc/self/smaps")); maps.open(QIODevice::ReadOnly)) {
+        // Read line by line into a buffer on the stack: a listing read whole, or its lines
+        // copied, would leave pieces among the heap's blocks, the layout this figure is about.
+        char line[512];
+        bool inArena = false;
+        while (maps.readLine(line, sizeof line) > 0) {
+            // A mapping starts with its address range in lower-case hex, its fields with a capital.
+            if (std::isdigit(uchar(line[0])) || std::islower(uchar(line[0])))
+                inArena = std::strstr(line, "[heap]") != nullptr;
+            else if (inArena && std::strncmp(line, "Rss:", 4) == 0)
+                now.mainArenaResidentMB = std::strtod(line + 4, nullptr) / 1024.0;
         }
     }
     QElapsedTimer release;
@@ -487,6 +511,8 @@ void BM_WorkingDay(benchmark::State &state)
         state.counters["residentEndMB"] = last.residentMB;
         state.counters["residentPer100OpsMB"] = residentPer100;
         state.counters["residentPer100OpsSecondHalfMB"] = (last.residentMB - half.residentMB) / secondHalfHundreds;
+        state.counters["mainArenaResidentStartMB"] = first.mainArenaResidentMB;
+        state.counters["mainArenaResidentEndMB"] = last.mainArenaResidentMB;
         state.counters["heapStartMB"] = first.heapMB;
         state.counters["heapEndMB"] = last.heapMB;
         state.counters["heapPer100OpsMB"] = heapPer100;
