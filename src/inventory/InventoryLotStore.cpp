@@ -324,11 +324,20 @@ QList<InventoryLotSuggestion> InventoryLotStore::suggestLots(const InventoryLotS
                                                              LotSuggestionPolicy policy, const QDate &day,
                                                              int warningDays)
 {
+    if (policy == LotSuggestionPolicy::None)
+        return {};
+    return suggestLots(store.lotsForIngredient(ingredientIndex, false), policy, day, warningDays);
+}
+
+QList<InventoryLotSuggestion> InventoryLotStore::suggestLots(const QList<const InventoryLot *> &ingredientLots,
+                                                             LotSuggestionPolicy policy, const QDate &day,
+                                                             int warningDays)
+{
     QList<InventoryLotSuggestion> suggestions;
     if (policy == LotSuggestionPolicy::None)
         return suggestions;
     QList<const InventoryLot *> candidates;
-    for (const InventoryLot *lot : store.lotsForIngredient(ingredientIndex, false)) {
+    for (const InventoryLot *lot : ingredientLots) {
         if (lot->status == InventoryLotStatus::Depleted || lot->status == InventoryLotStatus::Quarantined)
             continue;
         if (lot->unreservedQuantity() <= 0.0)
@@ -350,6 +359,11 @@ QList<InventoryLotSuggestion> InventoryLotStore::suggestLots(const InventoryLotS
         return a->lotId < b->lotId;
     });
     suggestions.reserve(candidates.size());
+    // Translated once, shared by every suggestion: an ingredient of a few years has a hundred lots and more.
+    const QString expiredReason =
+        InventoryLotText::tr("Expired lot — flagged for attention; not automatically unusable.");
+    const QString rotationReason = fifo ? InventoryLotText::tr("FIFO suggestion (earliest received).")
+                                        : InventoryLotText::tr("FEFO suggestion (earliest known expiry).");
     for (const InventoryLot *lot : std::as_const(candidates)) {
         const LotExpiryState expiry = lot->expiryState(day, warningDays);
         InventoryLotSuggestion suggestion;
@@ -357,12 +371,7 @@ QList<InventoryLotSuggestion> InventoryLotStore::suggestLots(const InventoryLotS
         suggestion.policy = policy;
         suggestion.expired = expiry == LotExpiryState::Expired;
         suggestion.expiringSoon = expiry == LotExpiryState::ExpiringSoon;
-        if (suggestion.expired)
-            suggestion.reason = InventoryLotText::tr("Expired lot — flagged for attention; not automatically unusable.");
-        else if (fifo)
-            suggestion.reason = InventoryLotText::tr("FIFO suggestion (earliest received).");
-        else
-            suggestion.reason = InventoryLotText::tr("FEFO suggestion (earliest known expiry).");
+        suggestion.reason = suggestion.expired ? expiredReason : rotationReason;
         suggestions.append(suggestion);
     }
     inventoryLotDiagEnabled(QStringLiteral("suggest"),

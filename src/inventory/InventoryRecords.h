@@ -288,6 +288,12 @@ struct InventoryLotStore
     static QList<InventoryLotSuggestion> suggestLots(const InventoryLotStore &store, int ingredientIndex,
                                                      LotSuggestionPolicy policy, const QDate &day, int warningDays);
     /**
+     * The same over `ingredientLots`, the ingredient's lots in store order without the archived
+     * ones (`lotsForIngredient`), for a caller that keeps them found: not a pass over every lot.
+     */
+    static QList<InventoryLotSuggestion> suggestLots(const QList<const InventoryLot *> &ingredientLots,
+                                                     LotSuggestionPolicy policy, const QDate &day, int warningDays);
+    /**
      * Records that a production record used lots, all or nothing; a request
      * whose usages were all recorded before changes nothing (`idempotentSkip`).
      */

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -82,8 +83,17 @@ InventoryTransactionContext planStock(const InventoryTransactionContext &context
     stock.items = context.items;
     stock.lotStore.schemaVersion = context.lotStore.schemaVersion;
     stock.lotStore.itemStates = context.lotStore.itemStates;
+    // Which ingredients are drawn, by index: asked of every lot of the store, a search of the
+    // batch's lines for each was most of the plan's pass over a long history.
+    const int largest = ingredientIndices.isEmpty() ? -1 : *std::max_element(ingredientIndices.cbegin(), ingredientIndices.cend());
+    std::vector<bool> drawn(std::size_t(std::max(0, largest + 1)), false);
+    for (const int index : ingredientIndices) {
+        if (index >= 0)
+            drawn[std::size_t(index)] = true;
+    }
     for (const InventoryLot &lot : context.lotStore.lots) {
-        if (ingredientIndices.contains(lot.canonicalIngredientIndex))
+        const int index = lot.canonicalIngredientIndex;
+        if (index >= 0 ? index <= largest && drawn[std::size_t(index)] : ingredientIndices.contains(index))
             stock.lotStore.lots.append(lot);
     }
     return stock;

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QSet>
 
 namespace {
 
@@ -27,26 +26,17 @@ BatchInventoryResult fromTransaction(const InventoryTransactionResult &result)
 // The lots each line drew on as a person knows them; an id the store no longer holds stays as it is.
 QList<QStringList> lotTexts(const InventoryLotStore &lots, const QList<QStringList> &lineLotIds)
 {
-    // One pass over the store for every id named, not one search of it an id: a plan names a few
-    // dozen lots, the store of a few years holds 10,000 and more.
-    QHash<QString, QString> named;
-    for (const QStringList &ids : lineLotIds) {
-        for (const QString &id : ids)
-            named.insert(id, id);
-    }
-    QSet<QString> found;
-    for (const InventoryLot &lot : lots.lots) {
-        // The first lot of an id, as a search finds it.
-        if (const auto it = named.find(lot.lotId); it != named.end() && !found.contains(lot.lotId)) {
-            *it = lot.numberText();
-            found.insert(lot.lotId);
-        }
-    }
+    // Each id found through the store's index of ids: a plan names a few dozen lots, the store of a
+    // few years holds 40,000 and more, and a pass over all of them grew every plan with the history.
     QList<QStringList> lines;
+    lines.reserve(lineLotIds.size());
     for (const QStringList &ids : lineLotIds) {
         QStringList texts;
-        for (const QString &id : ids)
-            texts << named.value(id);
+        texts.reserve(ids.size());
+        for (const QString &id : ids) {
+            const InventoryLot *lot = lots.findLot(id);
+            texts << (lot ? lot->numberText() : id);
+        }
         lines.append(texts);
     }
     return lines;
@@ -113,7 +103,7 @@ QList<BatchLotCandidate> SessionBatchInventory::lotCandidates(int ingredientInde
                                                                      : LotSuggestionPolicy::FIFO;
     QList<BatchLotCandidate> candidates;
     for (const InventoryLotSuggestion &suggestion :
-         InventoryLotStore::suggestLots(store, ingredientIndex, policy, today, kExpiryWarningDays)) {
+         InventoryLotStore::suggestLots(unarchivedLotsOf(ingredientIndex), policy, today, kExpiryWarningDays)) {
         const InventoryLot *lot = store.findLot(suggestion.lotId);
         if (!lot || lot->unreservedQuantity() <= 0.0)
             continue;
@@ -121,6 +111,24 @@ QList<BatchLotCandidate> SessionBatchInventory::lotCandidates(int ingredientInde
                            lot->unreservedQuantity()});
     }
     return candidates;
+}
+
+QList<const InventoryLot *> SessionBatchInventory::unarchivedLotsOf(int ingredientIndex) const
+{
+    const SharedChunkList<InventoryLot> &lots = m_session.inventoryLotStore().lots;
+    if (!m_lotsByIngredient || !m_lotsByIngredient->lots.isSharedWith(lots)) {
+        LotsByIngredient made{lots, {}};
+        for (qsizetype i = 0; i < lots.size(); ++i)
+            made.positions[lots.at(i).canonicalIngredientIndex].append(i);
+        m_lotsByIngredient = std::move(made);
+    }
+    QList<const InventoryLot *> found;
+    for (const qsizetype at : m_lotsByIngredient->positions.value(ingredientIndex)) {
+        const InventoryLot &lot = lots.at(at);
+        if (lot.status != InventoryLotStatus::Archived)
+            found.append(&lot);
+    }
+    return found;
 }
 
 BatchInventoryResult SessionBatchInventory::checkLotSelection(const QList<int> &ingredientIndices,

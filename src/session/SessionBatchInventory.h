@@ -3,6 +3,8 @@
 #include "inventory/InventoryRecords.h"
 #include "production/BatchInventory.h"
 
+#include <QHash>
+
 #include <optional>
 
 class AppSession;
@@ -63,4 +65,18 @@ private:
         BatchInventoryResult result;
     };
     mutable std::optional<PlannedDraw> m_lastPlannedDraw;
+    /**
+     * Where each ingredient's lots stand in the lot list `lots` (shared with the session's, never
+     * copied), made in one pass: a plan asks for the lots of each of its lines, and a pass over
+     * every lot of a few years for each line grew the plan with the history. Made again once the
+     * session's list is no longer that one (a change of the stock).
+     */
+    struct LotsByIngredient
+    {
+        SharedChunkList<InventoryLot> lots;
+        QHash<int, QList<qsizetype>> positions;
+    };
+    mutable std::optional<LotsByIngredient> m_lotsByIngredient;
+    /** The ingredient's lots in the session's lot store, in store order, archived ones left out. */
+    QList<const InventoryLot *> unarchivedLotsOf(int ingredientIndex) const;
 };

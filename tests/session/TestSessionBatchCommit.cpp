@@ -197,6 +197,25 @@ void TestSessionBatchCommit::aPlannedDrawFollowsEveryChangeOfTheStock()
     const BatchInventoryResult fromTheEarlierLot = inventory.plannedConsumption(lines, amounts);
     QCOMPARE(fromTheEarlierLot.lineCosts.value(0), 2.0);
     QCOMPARE(fromTheEarlierLot.lineLots.value(0), QStringList{QStringLiteral("FM-0")});
+
+    // A lot of another ingredient, first by id, is never one of fish meal's.
+    InventoryLot whey = earlier;
+    whey.lotId = QStringLiteral("ilot.a-whey");
+    whey.internalLotNumber = QStringLiteral("WP-1");
+    whey.canonicalIngredientIndex = indexOf(*m_session, QStringLiteral("whey_protein"));
+    whey.canonicalIngredientId = QStringLiteral("whey_protein");
+    whey.inventoryItemId = inventoryItemIdFor(whey.canonicalIngredientIndex);
+    QVERIFY(receive(whey));
+    QCOMPARE(inventory.plannedConsumption(lines, amounts).lineLots.value(0), QStringList{QStringLiteral("FM-0")});
+
+    // The earlier lot archived: the draw goes back to the first one.
+    QVERIFY(m_session
+                ->applyInventoryTransaction(InventoryTransactionService::makeArchiveLotRequest(
+                    fishmeal, earlier.lotId, QStringLiteral("user")))
+                .committed());
+    const BatchInventoryResult afterTheArchive = inventory.plannedConsumption(lines, amounts);
+    QCOMPARE(afterTheArchive.lineCosts.value(0), 1.0);
+    QCOMPARE(afterTheArchive.lineLots.value(0), QStringList{QStringLiteral("FM-1")});
 }
 
 void TestSessionBatchCommit::theLotChoiceNamesTheLotsItProposes()
