@@ -135,6 +135,11 @@ QStringList Table::eggCells(int row) const
     return m_eggCells;
 }
 
+bool hidesNothing(const QString &needle, Range range)
+{
+    return range == Range::AllTime && needle.trimmed().isEmpty();
+}
+
 bool isVisible(const Table &table, int row, const QString &needle, Range range, const QDateTime &nowLocal)
 {
     const QString wanted = needle.trimmed();

@@ -94,6 +94,8 @@ private:
  * time is hidden by every range; an unreadable time keeps the text result.
  */
 bool isVisible(const Table &table, int row, const QString &needle, Range range, const QDateTime &nowLocal);
+/** Whether the filter of `needle` and `range` passes every row: a blank needle over all time. */
+bool hidesNothing(const QString &needle, Range range);
 
 /** "Select a committed batch in the history list first." */
 QString noSelectionMessage();

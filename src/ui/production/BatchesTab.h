@@ -150,6 +150,8 @@ private:
     /** Its id: a history that no longer holds it at that index has lost or moved it. */
     QString m_shownBatchId;
     int m_rebuildCount = 0;
+    /** Whether the history's filter may have hidden a row of the table (false: every row shows). */
+    bool m_historyRowsHidden = false;
 
     QLabel *m_title = nullptr;
     QToolButton *m_infoButton = nullptr;

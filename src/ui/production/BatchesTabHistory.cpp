@@ -77,9 +77,18 @@ void BatchesTab::applyHistoryFilter()
     const QString needle = m_historyFilter->text();
     const auto range = BatchHistoryView::Range(std::max(0, m_rangeCombo->currentIndex()));
     const QDateTime now = QDateTime::currentDateTime();
+    // A filter that passes every row over rows none of which is hidden leaves them as they are:
+    // the walk asked each of 40,000 rows of a long history to show at every opening and commit.
+    if (!m_historyRowsHidden && BatchHistoryView::hidesNothing(needle, range))
+        return;
     const BatchHistoryView::Table &table = m_historyModel->table();
-    for (int r = 0; r < table.rowCount(); ++r)
-        m_historyTable->setRowHidden(r, !BatchHistoryView::isVisible(table, r, needle, range, now));
+    bool hidden = false;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const bool hide = !BatchHistoryView::isVisible(table, r, needle, range, now);
+        m_historyTable->setRowHidden(r, hide);
+        hidden = hidden || hide;
+    }
+    m_historyRowsHidden = hidden;
 }
 
 void BatchesTab::historyRowSelected()

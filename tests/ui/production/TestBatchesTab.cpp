@@ -136,6 +136,7 @@ private slots:
     void typedBatchSize();
     void selectingABatchShowsThatBatch_data();
     void selectingABatchShowsThatBatch();
+    void historyFilterShowsTheRowsItPasses();
     void planTablesStaySideBySideWhenWide();
     void commitStaysInReachWithALongNotice();
     void recipeListShowsWholeNames_data();
@@ -310,6 +311,56 @@ void TestBatchesTab::selectingABatchShowsThatBatch()
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.first().row(), row);
     QCOMPARE(tab.findChild<QDoubleSpinBox *>(QStringLiteral("batchSizeSpin"))->value(), batchKg);
+}
+
+// The history's rows follow its filter through every change of it and of the history.
+void TestBatchesTab::historyFilterShowsTheRowsItPasses()
+{
+    QTemporaryDir root;
+    const auto session = loadedSession(root.filePath(QStringLiteral("data")));
+    const auto batch = [](const QString &id, const QString &recipe, const QString &time) {
+        BatchRecord record;
+        record.batchId = id;
+        record.recipeName = recipe;
+        record.batchKg = 1.0;
+        record.timestampUtc = time;
+        return record;
+    };
+    QList<BatchRecord> history{batch(QStringLiteral("B1"), QStringLiteral("Spring mix"), QStringLiteral("2025-03-01T09:00:00Z")),
+                               batch(QStringLiteral("B2"), QStringLiteral("Winter mix"), QStringLiteral("2025-03-02T09:00:00Z")),
+                               batch(QStringLiteral("B3"), QStringLiteral("Spring mix"), QStringLiteral("2025-03-03T09:00:00Z"))};
+    session->setBatchHistory(history);
+    FakeBatchInventory inventory;
+    BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
+    BatchesTab tab(&workbench);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    auto *table = tab.findChild<QTableView *>(QStringLiteral("batchHistoryTable"));
+    auto *filter = tab.findChild<QLineEdit *>(QStringLiteral("batchHistoryFilter"));
+    QVERIFY(table && filter);
+    const auto shownRecipes = [table] {
+        QStringList shown;
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            if (!table->isRowHidden(row))
+                shown << table->model()->index(row, 0).data().toString();
+        }
+        return shown;
+    };
+    const QStringList everyRow{QStringLiteral("Spring mix"), QStringLiteral("Winter mix"), QStringLiteral("Spring mix")};
+    QCOMPARE(shownRecipes(), everyRow);
+    filter->setText(QStringLiteral("winter"));
+    QCOMPARE(shownRecipes(), QStringList{QStringLiteral("Winter mix")});
+    filter->setText(QStringLiteral("  "));
+    QCOMPARE(shownRecipes(), everyRow);
+
+    // A batch committed under the filter: the refilled table keeps to it, and shows whole once it is cleared.
+    filter->setText(QStringLiteral("winter"));
+    history.append(batch(QStringLiteral("B4"), QStringLiteral("Spring mix"), QStringLiteral("2025-03-04T09:00:00Z")));
+    session->setBatchHistory(history);
+    QCOMPARE(table->model()->rowCount(), 4);
+    QCOMPARE(shownRecipes(), QStringList{QStringLiteral("Winter mix")});
+    filter->clear();
+    QCOMPARE(shownRecipes(), QStringList{QStringLiteral("Spring mix")} + everyRow);
 }
 
 // The box asking to delete a batch of a built-in showcase names it as the history list does.
