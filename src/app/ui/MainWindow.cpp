@@ -277,7 +277,7 @@ void MainWindow::updateBatchesRecipes()
     // time: the pages that follow the recipe lists by themselves (`RecipeListsFollower`) take
     // them again, once they exist; until then there is nobody to hand them to.
     if (m_batchesTab && m_recipesTab)
-        m_batchesTab->setRecipesSnapshot(recipeSnapshots().batches());
+        m_batchesTab->setRecipeNames(recipeSnapshots().batchNames());
     pushRecipesToInsights();
     pushRecipesToCompareTab();
     emit recipesPushedDownstream(m_downstreamPushCount);
@@ -340,7 +340,7 @@ void MainWindow::fillPageAgainForTheme(int index)
         pushRecipesToCompareTab();
         break;
     case BatchesTab:
-        m_batchesTab->setRecipesSnapshot(recipeSnapshots().batches());
+        m_batchesTab->setRecipeNames(recipeSnapshots().batchNames());
         break;
     default:
         break;

@@ -362,7 +362,7 @@ void MainWindow::advancePageBuild(int index)
         }
         if (index == BatchesTab && pushed && m_recipesTab) {
             // The batches page too plans the pushed recipe while hidden, and is laid out once, filled.
-            m_batchesTab->setRecipesSnapshot(recipeSnapshots().batches());
+            m_batchesTab->setRecipeNames(recipeSnapshots().batchNames());
             m_batchesTab->presentBeforeFirstShow();
             return;
         }

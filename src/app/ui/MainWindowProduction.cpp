@@ -142,7 +142,7 @@ void MainWindow::connectBatchesTab()
     // when the settings or the stock they are costed with change.
     if (m_recipeWorkbench) {
         batchesWorkbench()->setRecipeWorkbench(m_recipeWorkbench);
-        batchesWorkbench()->followRecipes([this] { return recipeSnapshots().batches(); });
+        batchesWorkbench()->followRecipes([this] { return recipeSnapshots().batchNames(); });
     }
     m_batchesTab->suggestLotId(batchesWorkbench()->nextLotId());
     connect(m_batchesTab, &::BatchesTab::commitBatchRequested, this, &MainWindow::handleBatchCommit);

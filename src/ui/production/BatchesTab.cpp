@@ -1,6 +1,7 @@
 #include "ui/production/BatchesTab.h"
 
 #include "core/DisplayNumber.h"
+#include "core/Vocabulary.h"
 #include "production/BatchPlanning.h"
 #include "ui/common/PaneScrollArea.h"
 #include "ui/common/keyboard/DeleteKey.h"
@@ -38,6 +39,7 @@
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
@@ -62,7 +64,7 @@ BatchesTab::BatchesTab(BatchesWorkbench *workbench, QWidget *parent) : QWidget(p
     // 40,000 batches. Nothing is drawn before the refresh that follows the commit.
     connect(m_workbench, &BatchesWorkbench::historyAboutToChange, m_historyModel, &BatchHistoryTableModel::releaseTable);
     // The recipes the workbench followed are taken as the ones the window hands over.
-    connect(m_workbench, &BatchesWorkbench::recipesFollowed, this, &BatchesTab::setRecipesSnapshot);
+    connect(m_workbench, &BatchesWorkbench::recipesFollowed, this, &BatchesTab::setRecipeNames);
     refreshHistory();
     updateCommitState();
 }
@@ -408,8 +410,8 @@ void BatchesTab::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
         // A showcase's name in the recipe list is the language's own.
-        for (int row = 0; row < m_recipeCombo->count() && row < m_workbench->storedSnapshots().size(); ++row)
-            m_recipeCombo->setItemText(row, m_workbench->storedSnapshots().at(row).shownName());
+        for (int row = 0; row < m_recipeCombo->count() && row < m_workbench->recipeNames().size(); ++row)
+            m_recipeCombo->setItemText(row, builtInShowcaseText(m_workbench->recipeNames().at(row)));
         refreshBatchTable();
         refreshHistory();
     } else if (event->type() == QEvent::PaletteChange) {
@@ -451,13 +453,13 @@ void BatchesTab::updateIconColors(const QColor &colour)
     m_historyModel->setLockMark(m_lockMark);
 }
 
-void BatchesTab::setRecipesSnapshot(const QList<RecipeVersionSnapshot> &snapshots)
+void BatchesTab::setRecipeNames(const QStringList &names)
 {
     if (m_recipeCombo->count() > 0)
         m_pendingRecipeName = selectedRecipeName();
     if (m_pendingVersionNumber < 0)
         m_pendingVersionNumber = m_liveSnapshot.versionNumber;
-    m_workbench->setStoredSnapshots(snapshots);
+    m_workbench->setRecipeNames(names);
     m_presentationPending = true;
     if (isVisible())
         rebuildPresentationFromStoredRecipes();
@@ -474,7 +476,7 @@ void BatchesTab::presentBeforeFirstShow()
 void BatchesTab::rebuildPresentationFromStoredRecipes()
 {
     ++m_rebuildCount;
-    const QList<RecipeVersionSnapshot> &stored = m_workbench->storedSnapshots();
+    const QStringList &stored = m_workbench->recipeNames();
     int targetVersion = m_pendingVersionNumber >= 0 ? m_pendingVersionNumber : m_liveSnapshot.versionNumber;
     QString targetName = m_pendingRecipeName;
     if (targetName.isEmpty() && m_recipeCombo->count() > 0)
@@ -493,14 +495,24 @@ void BatchesTab::rebuildPresentationFromStoredRecipes()
             m_recipeCombo->clear();
             QStringList shown;
             shown.reserve(stored.size());
-            for (const RecipeVersionSnapshot &snapshot : stored)
-                shown << snapshot.shownName();
+            for (const QString &name : stored)
+                shown << builtInShowcaseText(name);
             // A long collection's names (≈10 ms of the window's thread at four thousand) are
             // measured on the pool while the hidden page fills, not at its show.
             if (!isVisible())
                 m_recipeCombo->measureItemsAhead(shown);
-            for (qsizetype i = 0; i < stored.size(); ++i)
-                m_recipeCombo->addItem(shown.at(i), stored.at(i).name);
+            // Put in at once, each row with its stored name, into the item model every combo box is
+            // made with: added one by one, every row of a long collection was announced on its own.
+            if (auto *items = qobject_cast<QStandardItemModel *>(m_recipeCombo->model()); items && !stored.isEmpty()) {
+                QList<QStandardItem *> rows;
+                rows.reserve(stored.size());
+                for (qsizetype i = 0; i < stored.size(); ++i) {
+                    auto *row = new QStandardItem(shown.at(i));
+                    row->setData(stored.at(i), Qt::UserRole);
+                    rows << row;
+                }
+                items->invisibleRootItem()->appendRows(rows);
+            }
         }
         int row = 0;
         if (!targetName.isEmpty())
@@ -514,27 +526,27 @@ void BatchesTab::rebuildPresentationFromStoredRecipes()
                                                                            m_workbench->activeVersionIndex(family)));
         }
     }
+    rebuildLiveSnapshot();
     const int row = m_recipeCombo->currentIndex();
     // A rebuild of the recipe already shown (every stock change brings one) keeps the size the user
     // typed: put back to the recipe's own size, a 5 kg plan was committed as 1 kg after a restock.
     if (row >= 0 && row < stored.size() && (shownRecipe.isEmpty() || shownRecipe != selectedRecipeName())) {
         const QSignalBlocker block(m_batchSize);
-        m_batchSize->setValue(stored.at(row).batchWeightKg);
+        m_batchSize->setValue(m_liveSnapshot.batchWeightKg);
     }
     m_presentationPending = false;
     m_pendingVersionNumber = -1;
-    rebuildLiveSnapshot();
     refreshBatchTable();
     updateCommitState();
 }
 
-bool BatchesTab::recipeListHolds(const QList<RecipeVersionSnapshot> &snapshots) const
+bool BatchesTab::recipeListHolds(const QStringList &names) const
 {
-    if (m_recipeCombo->count() != snapshots.size())
+    if (m_recipeCombo->count() != names.size())
         return false;
     for (int row = 0; row < m_recipeCombo->count(); ++row) {
-        const RecipeVersionSnapshot &snapshot = snapshots.at(row);
-        if (m_recipeCombo->itemText(row) != snapshot.shownName() || m_recipeCombo->itemData(row) != snapshot.name)
+        const QString &name = names.at(row);
+        if (m_recipeCombo->itemText(row) != builtInShowcaseText(name) || m_recipeCombo->itemData(row) != name)
             return false;
     }
     return true;
@@ -642,12 +654,12 @@ void BatchesTab::batchSizeChanged(double)
 bool BatchesTab::rowInsideSnapshots() const
 {
     const int row = m_recipeCombo->currentIndex();
-    return row >= 0 && row < m_workbench->storedSnapshots().size();
+    return row >= 0 && row < m_workbench->recipeNames().size();
 }
 
 std::optional<RecipeVersionSnapshot> BatchesTab::selectedRecipeEntry() const
 {
-    if (m_workbench->storedSnapshots().isEmpty() || !m_workbench->hasRecipeSource() || !rowInsideSnapshots())
+    if (m_workbench->recipeNames().isEmpty() || !m_workbench->hasRecipeSource() || !rowInsideSnapshots())
         return std::nullopt;
     const int family = m_workbench->familyIndexForRow(m_recipeCombo->currentIndex());
     if (family < 0)

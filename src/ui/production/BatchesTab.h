@@ -41,8 +41,8 @@ public:
     /** Renders `workbench` (not owned; it outlives the tab). */
     explicit BatchesTab(BatchesWorkbench *workbench, QWidget *parent = nullptr);
 
-    /** The "My Recipes" snapshots, one per family, for the workbench; a hidden tab rebuilds when shown. */
-    void setRecipesSnapshot(const QList<RecipeVersionSnapshot> &snapshots);
+    /** The "My Recipes" rows' stored names (`RecipeSnapshots::batchNames`) for the workbench; a hidden tab rebuilds when shown. */
+    void setRecipeNames(const QStringList &names);
     void rebuildPresentationFromStoredRecipes();
     /** The pushed recipes shown at once although the page is hidden: for a page about to show the first time. */
     void presentBeforeFirstShow();
@@ -110,8 +110,8 @@ private:
     /** The user changed the history's filter text or range: the workbench keeps it, the rows follow. */
     void historyFilterEdited();
     void fillVersionCombo(int familyIndex, int preferredVersionIndex);
-    /** Whether the recipe list shows `snapshots`' names, in their order, each with its stored name. */
-    bool recipeListHolds(const QList<RecipeVersionSnapshot> &snapshots) const;
+    /** Whether the recipe list shows the rows of `names`, in their order, each with its stored name. */
+    bool recipeListHolds(const QStringList &names) const;
     /** Puts the meaning of the shown version's mark on the closed version list (tooltip and description). */
     void showVersionMark();
     /** The stored name of the recipe chosen in the list (its shown name may be translated). */

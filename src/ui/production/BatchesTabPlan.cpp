@@ -35,7 +35,7 @@ void BatchesTab::refreshBatchTable()
         m_presentationPending = true;
         return;
     }
-    if (m_viewingCommittedBatch || m_workbench->storedSnapshots().isEmpty() || !rowInsideSnapshots())
+    if (m_viewingCommittedBatch || m_workbench->recipeNames().isEmpty() || !rowInsideSnapshots())
         return;
     rebuildLiveSnapshot();
     const double batchKg = m_batchSize->value();

@@ -124,7 +124,7 @@ void BatchesWorkbench::setRecipeWorkbench(RecipeWorkbench *recipes)
     m_recipes = recipes;
 }
 
-void BatchesWorkbench::followRecipes(RecipeSnapshotsReader read)
+void BatchesWorkbench::followRecipes(RecipeNamesReader read)
 {
     m_recipesFollower = new RecipeListsFollower(m_session, this);
     connect(m_recipesFollower, &RecipeListsFollower::listsSettled, this,
@@ -202,9 +202,23 @@ QString BatchesWorkbench::versionMarkText(int familyIndex, int versionIndex) con
 RecipeVersionSnapshot BatchesWorkbench::snapshotAt(int row, int versionIndex) const
 {
     const int family = familyIndexForRow(row);
-    if (row >= 0 && row < m_storedSnapshots.size() && myVersion(family, versionIndex))
+    if (row >= 0 && row < m_recipeNames.size() && myVersion(family, versionIndex))
         return m_recipes->snapshots().batchForVersion(family, versionIndex);
     return RecipeVersionSnapshot();
+}
+
+QList<RecipeVersionSnapshot> BatchesWorkbench::listedSnapshotNamed(const QString &name) const
+{
+    for (qsizetype row = 0; row < m_recipeNames.size(); ++row) {
+        if (m_recipeNames.at(row).compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        const int family = familyIndexForRow(int(row));
+        const int active = activeVersionIndex(family);
+        if (!myVersion(family, active))
+            return {};
+        return {snapshotAt(int(row), active)};
+    }
+    return {};
 }
 
 int BatchesWorkbench::versionIndexOfNumber(int familyIndex, int versionNumber, int fallback) const
@@ -294,7 +308,7 @@ QString BatchesWorkbench::shelfLifeRange(const RecipeVersionSnapshot &snapshot, 
 
 QString BatchesWorkbench::recipeProblem(bool rowInside, const RecipeVersionSnapshot &snapshot) const
 {
-    return BatchPlanning::recipeProblem(!m_storedSnapshots.isEmpty() && m_recipes, rowInside, snapshot);
+    return BatchPlanning::recipeProblem(!m_recipeNames.isEmpty() && m_recipes, rowInside, snapshot);
 }
 
 bool BatchesWorkbench::inventoryChangesPending(int familyIndex, int versionIndex) const
@@ -460,7 +474,7 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
         view.costShare.clear();
     view.dryMixText = dryGrams > 0.0 ? BatchPlanning::dryMixText(dryGrams) : BatchesText::tr("Dry mix\n—");
     const BatchPlanning::CommittedBatchFigures figures =
-        BatchPlanning::committedBatchFigures(batch, production, m_storedSnapshots, m_session->settings(),
+        BatchPlanning::committedBatchFigures(batch, production, listedSnapshotNamed(batch.recipeName), m_session->settings(),
                                              m_session->inventoryRows(), &catalog);
     view.liquidPhaseText = figures.hasLiquidPhase
                                ? BatchesText::tr("Liquid phase\n%1 ml").arg(displayNumber(figures.liquidPhase_ml, 0))

@@ -91,17 +91,21 @@ public:
      */
     void setRecipeWorkbench(RecipeWorkbench *recipes);
     bool hasRecipeSource() const { return m_recipes != nullptr; }
-    /** The "My Recipes" snapshots, one per family, in list order. */
-    void setStoredSnapshots(const QList<RecipeVersionSnapshot> &snapshots) { m_storedSnapshots = snapshots; }
-    const QList<RecipeVersionSnapshot> &storedSnapshots() const { return m_storedSnapshots; }
-    /** What `followRecipes` reads: the "My Recipes" snapshots as the session holds them now. */
-    using RecipeSnapshotsReader = std::function<QList<RecipeVersionSnapshot>()>;
     /**
-     * From now on the snapshots follow the session's recipe lists: once a change of them
-     * settles (`RecipeListsFollower`), `read` is taken and sent as `recipesFollowed`, which
-     * the view stores (`setStoredSnapshots`) as it keeps its pick. Called once.
+     * The stored names of the "My Recipes" rows the plan can be made of, one per family, in list
+     * order (`RecipeSnapshots::batchNames`). Only the version planned is made a snapshot
+     * (`snapshotAt`), when it is planned: a long collection has thousands of rows.
      */
-    void followRecipes(RecipeSnapshotsReader read);
+    void setRecipeNames(const QStringList &names) { m_recipeNames = names; }
+    const QStringList &recipeNames() const { return m_recipeNames; }
+    /** What `followRecipes` reads: the "My Recipes" rows' names as the session holds them now. */
+    using RecipeNamesReader = std::function<QStringList()>;
+    /**
+     * From now on the rows follow the session's recipe lists: once a change of them
+     * settles (`RecipeListsFollower`), `read` is taken and sent as `recipesFollowed`, which
+     * the view stores (`setRecipeNames`) as it keeps its pick. Called once.
+     */
+    void followRecipes(RecipeNamesReader read);
     /** A change of the lists still waiting is followed now (the window closes before it writes its state). */
     void flushRecipesFollow();
     /**
@@ -120,7 +124,7 @@ public:
     void setHistoryFilter(const QString &text, BatchHistoryView::Range range);
     const QString &historyFilterText() const { return m_historyFilterText; }
     BatchHistoryView::Range historyRange() const { return m_historyRange; }
-    /** The family of a row of the snapshot list (`RecipeSnapshots::batches`); -1 without a source or for a row it does not know. */
+    /** The family of a row of the recipe list (`RecipeSnapshots::batchNames`); -1 without a source or for a row it does not know. */
     int familyIndexForRow(int row) const;
     /** 0 without a source or a family. */
     int versionCount(int familyIndex) const;
@@ -269,8 +273,8 @@ signals:
     void historyAboutToChange();
     /** The plan's recipe or version, or the history's filter, changed: what a restart opens on. */
     void viewStateChanged();
-    /** The session's recipe lists changed and settled: `snapshots` are the rows as they are now (`followRecipes`). */
-    void recipesFollowed(const QList<RecipeVersionSnapshot> &snapshots);
+    /** The session's recipe lists changed and settled: `names` are the rows as they are now (`followRecipes`). */
+    void recipesFollowed(const QStringList &names);
 
 private:
     /** What the plan of `snapshot` is computed from: the session's stock and settings, the inventory's planned draw. */
@@ -312,7 +316,9 @@ private:
     const RecipeVersion *myVersion(int familyIndex, int versionIndex) const;
     /** Its inventory link is the stock a version is judged and stamped against, as in the recipes tab. */
     RecipeWorkbench *m_recipes = nullptr;
-    QList<RecipeVersionSnapshot> m_storedSnapshots;
+    QStringList m_recipeNames;
+    /** The active version of the listed recipe named `name` (any case), as the plan reads it; none when no row has it. */
+    QList<RecipeVersionSnapshot> listedSnapshotNamed(const QString &name) const;
     QString m_plannedRecipeName;
     int m_plannedVersionNumber = -1;
     QString m_historyFilterText;

@@ -1499,7 +1499,7 @@ void TestMainWindow::recipeEditsArePushedOnceAfterTheLast()
     QCOMPARE(followed.count(), 0);
     clock.advanceMs(1);
     QCOMPARE(followed.count(), 1);
-    QCOMPARE(followed.first().first().value<QList<RecipeVersionSnapshot>>().size(), qsizetype(2));
+    QCOMPARE(followed.first().first().toStringList().size(), qsizetype(2));
     clock.advanceMs(300);
     QCoreApplication::processEvents();
     QCOMPARE(followed.count(), 1);

@@ -79,18 +79,18 @@ RecipeFamily familyOf(const RecipeVersionSnapshot &snapshot)
  * `recipes` at a batch of `batchKg`, as the window wires them; returns the list the window
  * hands the tab.
  */
-QList<RecipeVersionSnapshot> putRecipes(AppSession &session, BatchesWorkbench &workbench, RecipeWorkbench &recipes,
-                                        const QList<RecipeFamily> &families, double batchKg = 1.0)
+QStringList putRecipes(AppSession &session, BatchesWorkbench &workbench, RecipeWorkbench &recipes,
+                       const QList<RecipeFamily> &families, double batchKg = 1.0)
 {
     session.setRecipeFamilies(families);
     recipes.setBatchWeight(batchKg);
     workbench.setRecipeWorkbench(&recipes);
-    return recipes.snapshots().batches();
+    return recipes.snapshots().batchNames();
 }
 
 /** `putRecipes` of one family for each of `snapshots`. */
-QList<RecipeVersionSnapshot> putRecipes(AppSession &session, BatchesWorkbench &workbench, RecipeWorkbench &recipes,
-                                        const QList<RecipeVersionSnapshot> &snapshots, double batchKg = 1.0)
+QStringList putRecipes(AppSession &session, BatchesWorkbench &workbench, RecipeWorkbench &recipes,
+                       const QList<RecipeVersionSnapshot> &snapshots, double batchKg = 1.0)
 {
     QList<RecipeFamily> families;
     for (const RecipeVersionSnapshot &snapshot : snapshots)
@@ -161,10 +161,10 @@ void TestBatchesTab::hiddenDeliveryRebuildsOnceWhenShown()
     BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
     BatchesTab tab(&workbench);
     RecipeWorkbench recipes(session.get());
-    const QList<RecipeVersionSnapshot> snapshots = putRecipes(*session, workbench, recipes, {springMix()});
+    const QStringList listed = putRecipes(*session, workbench, recipes, {springMix()});
 
-    tab.setRecipesSnapshot(snapshots);
-    tab.setRecipesSnapshot(snapshots);
+    tab.setRecipeNames(listed);
+    tab.setRecipeNames(listed);
     QVERIFY(tab.presentationPending());
     QCOMPARE(tab.presentationRebuildCount(), 0);
     QCOMPARE(tab.findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"))->count(), 0);
@@ -195,9 +195,9 @@ void TestBatchesTab::aLockedVersionShowsTheLockAsAPicture()
     draft.isActive = true;
     family.versions << draft;
     RecipeWorkbench recipes(session.get());
-    const QList<RecipeVersionSnapshot> snapshots = putRecipes(*session, workbench, recipes, QList<RecipeFamily>{family});
+    const QStringList listed = putRecipes(*session, workbench, recipes, QList<RecipeFamily>{family});
     tab.updateIconColors(QColor(Qt::red));
-    tab.setRecipesSnapshot(snapshots);
+    tab.setRecipeNames(listed);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
 
@@ -425,9 +425,9 @@ void TestBatchesTab::incompleteCostReadsAsAWarning()
     unpriced.items.first().ingredientIndex = 1;
     unpriced.items.first().name = QStringLiteral("Krill Meal");
     RecipeWorkbench recipes(page.session.get());
-    const QList<RecipeVersionSnapshot> snapshots =
+    const QStringList listed =
         putRecipes(*page.session, page.workbench, recipes, {priced, unpriced});
-    page.tab.setRecipesSnapshot(snapshots);
+    page.tab.setRecipeNames(listed);
     page.tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page.tab));
     auto *recipeList = page.tab.findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"));
@@ -454,10 +454,10 @@ void TestBatchesTab::planShowsScaledRows()
     line.gramsPerKg = 700;
     snapshot.items = {line};
     RecipeWorkbench recipes(page.session.get());
-    const QList<RecipeVersionSnapshot> snapshots = putRecipes(*page.session, workbench, recipes, {snapshot}, 2.0);
+    const QStringList listed = putRecipes(*page.session, workbench, recipes, {snapshot}, 2.0);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    tab.setRecipesSnapshot(snapshots);
+    tab.setRecipeNames(listed);
     const auto tables = tab.findChildren<QTableWidget *>();
     const QTableWidget *ingredients = nullptr;
     for (const QTableWidget *table : tables) {
@@ -477,7 +477,7 @@ void TestBatchesTab::costRingGrowsOnlyIntoAPlanSeenChanging()
     BatchesWorkbench &workbench = page.workbench;
     BatchesTab &tab = page.tab;
     RecipeWorkbench recipes(page.session.get());
-    tab.setRecipesSnapshot(putRecipes(*page.session, workbench, recipes, {springMix()}));
+    tab.setRecipeNames(putRecipes(*page.session, workbench, recipes, {springMix()}));
     tab.presentBeforeFirstShow();
     auto *view = tab.findChild<QChartView *>();
     QVERIFY(view && view->chart());
@@ -526,14 +526,14 @@ void TestBatchesTab::shelfLifeIsEstimatedWhenItsTipIsAsked()
     snapshot.items = {line(0, "Fish Meal", 600), line(1, "Semolina", 400)};
     snapshot.eggsPerKg = 6;
     RecipeWorkbench recipes(session.get());
-    const QList<RecipeVersionSnapshot> snapshots = putRecipes(*session, workbench, recipes, {snapshot}, 2.0);
+    const QStringList listed = putRecipes(*session, workbench, recipes, {snapshot}, 2.0);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
     auto *profiles = tab.findChild<QComboBox *>(QStringLiteral("batchDryingCombo"));
     auto *button = tab.findChild<QToolButton *>(QStringLiteral("batchShelfLifeInfo"));
     QVERIFY(profiles && button);
     const int estimates = asyncAdviceAuditCounters().shelfEstimates.loadRelaxed();
-    tab.setRecipesSnapshot(snapshots);
+    tab.setRecipeNames(listed);
     profiles->setCurrentIndex(drying);
     QVERIFY(tab.selectedRecipeEntry().has_value());
     QCOMPARE(asyncAdviceAuditCounters().shelfEstimates.loadRelaxed(), estimates);
@@ -698,7 +698,7 @@ void TestBatchesTab::staleInventoryIsAcceptedInPlace()
     RecipeFamily family = familyOf(snapshot);
     family.versions.first().costLines = {{fishmeal, 0.010, QStringLiteral("Fish Meal")}};
     RecipeWorkbench recipes(session.get());
-    const QList<RecipeVersionSnapshot> snapshots = putRecipes(*session, workbench, recipes, QList<RecipeFamily>{family});
+    const QStringList listed = putRecipes(*session, workbench, recipes, QList<RecipeFamily>{family});
     // Named per kilogram, as the inventory shows a price.
     const QString change = QStringLiteral("Fish Meal: price € 10.00/kg → € 12.00/kg");
     const auto pricedAt = [&session] {
@@ -706,7 +706,7 @@ void TestBatchesTab::staleInventoryIsAcceptedInPlace()
     };
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    tab.setRecipesSnapshot(snapshots);
+    tab.setRecipeNames(listed);
     QSignalSpy requests(&tab, &BatchesTab::commitBatchRequested);
 
     // The refusal offers the way forward; after it, the batch confirmation.
@@ -804,12 +804,12 @@ void TestBatchesTab::commitStaysInReachWithALongNotice()
         snapshot.items << line;
     }
     RecipeWorkbench recipes(session.get());
-    const QList<RecipeVersionSnapshot> snapshots = putRecipes(*session, workbench, recipes, {snapshot});
+    const QStringList listed = putRecipes(*session, workbench, recipes, {snapshot});
     // The Batches page of a 1280 × 800 window, below the tab bar and above the status bar.
     tab.resize(1280, 720);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    tab.setRecipesSnapshot(snapshots);
+    tab.setRecipeNames(listed);
     QCoreApplication::processEvents();
     QVERIFY2(tab.planNoticeText().count(QLatin1Char('\n')) >= lines, qPrintable(tab.planNoticeText()));
 
@@ -856,18 +856,18 @@ void TestBatchesTab::recipeListShowsWholeNames()
         names << snapshot;
     }
     RecipeWorkbench recipes(session.get());
-    const QList<RecipeVersionSnapshot> snapshots = putRecipes(*session, workbench, recipes, names);
+    const QStringList listed = putRecipes(*session, workbench, recipes, names);
     // The Batches page of the window, below the tab bar and above the status bar.
     tab.resize(width, width * 9 / 16);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    tab.setRecipesSnapshot(snapshots);
+    tab.setRecipeNames(listed);
     QCoreApplication::processEvents();
 
     auto *list = tab.findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"));
     auto *versions = tab.findChild<QComboBox *>(QStringLiteral("batchVersionCombo"));
     QVERIFY(list && versions);
-    QCOMPARE(list->count(), snapshots.size());
+    QCOMPARE(list->count(), listed.size());
     QString longest;
     for (int i = 0; i < list->count(); ++i)
         if (list->fontMetrics().horizontalAdvance(list->itemText(i)) > list->fontMetrics().horizontalAdvance(longest))

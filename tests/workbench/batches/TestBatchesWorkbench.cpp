@@ -153,7 +153,7 @@ void TestBatchesWorkbench::buildingReadsNoStore()
 {
     QVERIFY(!m_session->productionStoresLoaded());
     BatchesWorkbench workbench(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
-    workbench.setStoredSnapshots({stockAndVersion(5000, 700)});
+    workbench.setRecipeNames({stockAndVersion(5000, 700).name});
     QVERIFY(!m_session->productionStoresLoaded());
     // The first look at the history reads the two stores, and finds them empty in a new folder.
     QVERIFY(workbench.history().isEmpty());
@@ -207,7 +207,7 @@ void TestBatchesWorkbench::versionsOutsideTheListAreEmpty()
         v.items = version.items;
     putFamilies({spring});
     // Without a source nothing can be planned, whatever the list holds.
-    workbench.setStoredSnapshots({version});
+    workbench.setRecipeNames({version.name});
     QCOMPARE(workbench.snapshotAt(0, 0).name, QString());
     QCOMPARE(workbench.versionCount(0), 0);
     QCOMPARE(workbench.recipeProblem(true, version), QStringLiteral("No recipe selected."));
@@ -256,13 +256,13 @@ void TestBatchesWorkbench::rowsAreTheSnapshotRows()
     RecipeWorkbench recipes(m_session.get());
     BatchesWorkbench workbench(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
     workbench.setRecipeWorkbench(&recipes);
-    const QList<RecipeVersionSnapshot> rows = RecipeSnapshots(*m_session, {}).batches();
-    workbench.setStoredSnapshots(rows);
+    const QStringList rows = RecipeSnapshots(*m_session, {}).batchNames();
+    workbench.setRecipeNames(rows);
 
     QCOMPARE(workbench.familyIndexForRow(row), expected);
     // A row of the list the tab shows is the family the plan reads.
     if (expected >= 0)
-        QCOMPARE(rows.at(row).name, families.at(expected).familyName);
+        QCOMPARE(rows.at(row), families.at(expected).familyName);
     else
         QVERIFY(row < 0 || row >= rows.size());
 }

@@ -124,6 +124,17 @@ QList<RecipeVersionSnapshot> RecipeSnapshots::batches() const
     return snapshots;
 }
 
+QStringList RecipeSnapshots::batchNames() const
+{
+    QStringList names;
+    names.reserve(myFamilies().size());
+    for (const RecipeFamily &family : myFamilies()) {
+        if (hasBatchRow(family, m_settings))
+            names << family.versions.at(family.activeFlagIndex()).name;
+    }
+    return names;
+}
+
 bool RecipeSnapshots::hasBatchRow(const RecipeFamily &family, const AppSettings &settings)
 {
     return listed(family, settings) && family.activeFlagIndex() >= 0;

@@ -9,6 +9,7 @@
 #include "workbench/recipes/families/RecipeWorkspaceSelection.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 
@@ -47,6 +48,8 @@ public:
 
     /** The active version of every listed "My Recipes" family, for the batches tab. */
     QList<RecipeVersionSnapshot> batches() const;
+    /** The stored name of each of `batches`, in its order, made without a snapshot: the batches tab's rows. */
+    QStringList batchNames() const;
     /**
      * The index in `families` of the family whose snapshot is row `row` of `batches`
      * over `families` with `settings`; -1 for a row past the list or below 0. Read
