@@ -21,6 +21,7 @@
 // one iteration the shared machine held up does not decide. The program exits with 1
 // when a goal is missed.
 #include "BenchDataFolder.h"
+#include "CallgrindWindow.h"
 #include "BenchKnowledge.h"
 #include "BenchRatios.h"
 #include "BenchScales.h"
@@ -102,6 +103,8 @@ void historyTabFirstOpening(benchmark::State &state, const std::string &family, 
     bench::StallProbe stalls;
     QList<double> guiMs;
     QList<double> stallMs;
+    // Under callgrind the openings after the first of each size are counted (every one is a first opening of its window).
+    CallgrindWindow instructions(1);
     for (auto _ : state) {
         state.PauseTiming();
         auto *window = new MainWindow(&folder.session, nullptr, nullptr);
@@ -114,8 +117,10 @@ void historyTabFirstOpening(benchmark::State &state, const std::string &family, 
         stalls.start();
         // The timer's first turn is the first thing the loop does after the switch returns.
         QTimer::singleShot(0, [] {});
-        window->tabs()->setCurrentIndex(tab);
-        bench::settle(bench::kSwitchQuietMs);
+        instructions.measure([&] {
+            window->tabs()->setCurrentIndex(tab);
+            bench::settle(bench::kSwitchQuietMs);
+        });
         stallMs.append(stalls.stop());
         guiMs.append(bench::cpuMs(CLOCK_THREAD_CPUTIME_ID) - gui0);
         state.PauseTiming();
