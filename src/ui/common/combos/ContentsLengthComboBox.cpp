@@ -108,7 +108,9 @@ int ContentsLengthComboBox::widestItemWidth() const
         return m_widestWidth;
     }
     if (m_aheadWidest.isValid()) {
-        const bool taken = m_aheadWidest.isFinished() && holdsTheTextsMeasuredAhead();
+        // A measure of these very texts still under way is waited for, or run here if the pool has not
+        // begun it: measured again from the start, a long list cost the window's thread all of it anew.
+        const bool taken = holdsTheTextsMeasuredAhead();
         if (taken)
             m_widestWidth = m_aheadWidest.result();
         // Either way the measure is spent: later items are measured here.

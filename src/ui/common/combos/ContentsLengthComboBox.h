@@ -44,9 +44,9 @@ public:
     /**
      * Measures the widest of `texts` in the box's present font on the pool, for the same texts
      * about to become its items (without icons): a list of a few thousand names is then shaped
-     * beside the window's thread, not on it. The measure is taken only if it has ended by the time
-     * the box needs it, the items are those texts and the font is still the one measured in (a box
-     * not yet polished may get another from the sheet); otherwise the box measures its items
+     * beside the window's thread, not on it. The measure is taken when the box needs it (waited for
+     * if it has not ended) if the items are those texts and the font is still the one measured in (a
+     * box not yet polished may get another from the sheet); otherwise the box measures its items
      * itself, as without it.
      */
     void measureItemsAhead(const QStringList &texts);

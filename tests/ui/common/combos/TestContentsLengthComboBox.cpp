@@ -216,6 +216,7 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addRow("the texts measured") << QString();
+        QTest::addRow("the texts measured, asked before the measure ends") << QStringLiteral("unfinished");
         QTest::addRow("another name among the items") << QStringLiteral("name");
         QTest::addRow("one item more") << QStringLiteral("item");
         QTest::addRow("an icon on an item") << QStringLiteral("icon");
@@ -245,9 +246,10 @@ private slots:
         window.show();
         QCoreApplication::processEvents();
         ahead->measureItemsAhead(names);
-        // A measure ended before the box is filled; for items other than the texts measured, or
-        // in another font, the box's own measure is the right one.
-        QThreadPool::globalInstance()->waitForDone();
+        // A measure ended before the box is filled (or still under way, and waited for); for items
+        // other than the texts measured, or in another font, the box's own measure is the right one.
+        if (change != QLatin1String("unfinished"))
+            QThreadPool::globalInstance()->waitForDone();
         QStringList items = names;
         const QString longer = QStringLiteral("Winter Scopex Squid Krill Pop-up with Betaine v12");
         if (change == QLatin1String("name"))
