@@ -98,6 +98,17 @@ QStringList putRecipes(AppSession &session, BatchesWorkbench &workbench, RecipeW
     return putRecipes(session, workbench, recipes, families, batchKg);
 }
 
+/** A committed batch of `kg` of `recipe` made at `timeUtc` (ISO 8601), as the history keeps it. */
+BatchRecord committed(const QString &id, const QString &recipe, double kg, const QString &timeUtc)
+{
+    BatchRecord record;
+    record.batchId = id;
+    record.recipeName = recipe;
+    record.batchKg = kg;
+    record.timestampUtc = timeUtc;
+    return record;
+}
+
 /** A batches page over a session of its own, its stock charging 0.002 a gram of the first ingredient. */
 struct CostedPage
 {
@@ -286,16 +297,9 @@ void TestBatchesTab::selectingABatchShowsThatBatch()
     QFETCH(int, row);
     QTemporaryDir root;
     const auto session = loadedSession(root.filePath(QStringLiteral("data")));
-    const auto batch = [](const QString &id, double kg, const QString &time) {
-        BatchRecord record;
-        record.batchId = id;
-        record.recipeName = QStringLiteral("Spring mix");
-        record.batchKg = kg;
-        record.timestampUtc = time;
-        return record;
-    };
-    session->setBatchHistory({batch(QStringLiteral("B1"), 2.0, QStringLiteral("2025-03-01T09:00:00Z")),
-                              batch(QStringLiteral("B10"), 5.0, QStringLiteral("2025-03-02T09:00:00Z"))});
+    const QString spring = QStringLiteral("Spring mix");
+    session->setBatchHistory({committed(QStringLiteral("B1"), spring, 2.0, QStringLiteral("2025-03-01T09:00:00Z")),
+                              committed(QStringLiteral("B10"), spring, 5.0, QStringLiteral("2025-03-02T09:00:00Z"))});
     FakeBatchInventory inventory;
     BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
     BatchesTab tab(&workbench);
@@ -318,17 +322,11 @@ void TestBatchesTab::historyFilterShowsTheRowsItPasses()
 {
     QTemporaryDir root;
     const auto session = loadedSession(root.filePath(QStringLiteral("data")));
-    const auto batch = [](const QString &id, const QString &recipe, const QString &time) {
-        BatchRecord record;
-        record.batchId = id;
-        record.recipeName = recipe;
-        record.batchKg = 1.0;
-        record.timestampUtc = time;
-        return record;
-    };
-    QList<BatchRecord> history{batch(QStringLiteral("B1"), QStringLiteral("Spring mix"), QStringLiteral("2025-03-01T09:00:00Z")),
-                               batch(QStringLiteral("B2"), QStringLiteral("Winter mix"), QStringLiteral("2025-03-02T09:00:00Z")),
-                               batch(QStringLiteral("B3"), QStringLiteral("Spring mix"), QStringLiteral("2025-03-03T09:00:00Z"))};
+    const QString spring = QStringLiteral("Spring mix");
+    QList<BatchRecord> history{committed(QStringLiteral("B1"), spring, 1.0, QStringLiteral("2025-03-01T09:00:00Z")),
+                               committed(QStringLiteral("B2"), QStringLiteral("Winter mix"), 1.0,
+                                         QStringLiteral("2025-03-02T09:00:00Z")),
+                               committed(QStringLiteral("B3"), spring, 1.0, QStringLiteral("2025-03-03T09:00:00Z"))};
     session->setBatchHistory(history);
     FakeBatchInventory inventory;
     BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
@@ -355,7 +353,7 @@ void TestBatchesTab::historyFilterShowsTheRowsItPasses()
 
     // A batch committed under the filter: the refilled table keeps to it, and shows whole once it is cleared.
     filter->setText(QStringLiteral("winter"));
-    history.append(batch(QStringLiteral("B4"), QStringLiteral("Spring mix"), QStringLiteral("2025-03-04T09:00:00Z")));
+    history.append(committed(QStringLiteral("B4"), spring, 1.0, QStringLiteral("2025-03-04T09:00:00Z")));
     session->setBatchHistory(history);
     QCOMPARE(table->model()->rowCount(), 4);
     QCOMPARE(shownRecipes(), QStringList{QStringLiteral("Winter mix")});
