@@ -493,6 +493,7 @@ void BatchesTab::rebuildPresentationFromStoredRecipes()
         // its few thousand names once more for its width (30 ms after a commit at 4,000 families).
         if (!recipeListHolds(stored)) {
             m_recipeCombo->clear();
+            m_listedRecipeNames = stored;
             QStringList shown;
             shown.reserve(stored.size());
             for (const QString &name : stored)
@@ -542,14 +543,9 @@ void BatchesTab::rebuildPresentationFromStoredRecipes()
 
 bool BatchesTab::recipeListHolds(const QStringList &names) const
 {
-    if (m_recipeCombo->count() != names.size())
-        return false;
-    for (int row = 0; row < m_recipeCombo->count(); ++row) {
-        const QString &name = names.at(row);
-        if (m_recipeCombo->itemText(row) != builtInShowcaseText(name) || m_recipeCombo->itemData(row) != name)
-            return false;
-    }
-    return true;
+    // The names it was filled from, not its rows read back: a language change relabels the rows
+    // in place, and reading 4,000 rows and their shown names back was 3.5 ms of a rebuild.
+    return m_recipeCombo->count() == names.size() && names == m_listedRecipeNames;
 }
 
 void BatchesTab::fillVersionCombo(int familyIndex, int preferredVersionIndex)

@@ -150,6 +150,8 @@ private:
     /** Its id: a history that no longer holds it at that index has lost or moved it. */
     QString m_shownBatchId;
     int m_rebuildCount = 0;
+    /** The stored names the recipe list was last filled from, in its order. */
+    QStringList m_listedRecipeNames;
     /** Whether the history's filter may have hidden a row of the table (false: every row shows). */
     bool m_historyRowsHidden = false;
 
