@@ -196,6 +196,10 @@ public:
     void setCatalog(const IngredientCatalog &catalog);
     /** Replaces the ingredient at `index` (ignored when out of range); bumps the catalog revision. */
     void updateIngredient(int index, const Ingredient &ingredient);
+    /**
+     * The ingredient intelligence records read with the catalog. The same map is the
+     * analysis's published snapshot when none was published before the catalog's load.
+     */
     const IngredientIntelligenceMap &ingredientIntelligence() const { return m_intelligence; }
     /** The user's catalog file could not be read: nothing may overwrite it in this session. */
     bool catalogFileProtected() const { return m_catalogFileProtected; }
@@ -692,6 +696,8 @@ private:
 
     IngredientCatalog m_catalog;
     IngredientIntelligenceMap m_intelligence;
+    /** Publishes `m_intelligence` as the analysis's snapshot unless one with records is published. */
+    void shareIntelligenceWithAnalysis() const;
     IngredientUserMetaStore m_userMeta;
     IngredientUsageTracker m_usageTracker;
     bool m_catalogFileProtected = false;

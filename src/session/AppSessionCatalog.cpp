@@ -308,6 +308,7 @@ CatalogRestoreResult AppSession::restoreDefaultCatalog(bool keepCustom)
                                               loaded)
                 .ok)
             m_intelligence = loaded;
+        shareIntelligenceWithAnalysis();
     }
     applyStartupIngredientRecognizer(defaults, m_intelligence);
     result.defaultCount = int(defaults.size());

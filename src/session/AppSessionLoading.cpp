@@ -1,4 +1,5 @@
 #include "session/AppSession.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 
 #include "catalog/CatalogAssembly.h"
 #include "catalog/IngredientUserMetaController.h"
@@ -234,6 +235,16 @@ QString AppSession::locateClassifiedCatalogCsvIn(const QString &applicationDir)
     return QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv");
 }
 
+void AppSession::shareIntelligenceWithAnalysis() const
+{
+    // One read of the file: the analysis, the confidence rules and the catalog's
+    // recognizer share these records instead of each parsing a map of its own. A
+    // snapshot published already (a test's fixture, a reload) is left in place.
+    if (m_intelligence.isEmpty() || SharedAnalysisDataSnapshot::isPublished())
+        return;
+    (void)SharedAnalysisDataSnapshot::publish(SharedAnalysisDataSnapshot::create(m_intelligence));
+}
+
 void AppSession::loadIngredients()
 {
     CatalogAssemblyInputs inputs;
@@ -245,6 +256,7 @@ void AppSession::loadIngredients()
     // The first window does not wait for the file: the write lands on the writer thread.
     inputs.submitCatalogWrite = [this](const IngredientCatalog &catalog) { submitCatalogWrite(catalog, {}); };
     const CatalogAssemblyResult result = assembleIngredientCatalog(inputs, m_catalog, m_intelligence, m_userMeta);
+    shareIntelligenceWithAnalysis();
     m_catalogFileProtected = result.catalogFileProtected;
     ++m_catalogRevision;
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "analysis/metrics/ConfidenceEvidence.h"
+#include "catalog/IngredientIntelligence.h"
 
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-class IngredientIntelligenceDb;
 struct Ingredient;
 struct InsightConfig;
 struct Recipe;
@@ -105,6 +105,8 @@ public:
      * not its rescaled analysis copy: dry lines more than 0.5 g away from 1000 g
      * cap the overall value at the share of the basis they match
      * (`RecipeMath::dryTotalKilogramMatch`) and add the "dry_total_off_kilogram" gap.
+     * The intelligence records are those the analysis reads: the snapshot pinned
+     * for this thread, else `config.snapshot`, else the published one.
      */
     static RecipeConfidence evaluate(const Recipe &recipe, const RecipeCompositionInsight &insight,
                                      const InsightConfig &config, const QList<Ingredient> *catalog = nullptr);
@@ -114,18 +116,12 @@ public:
 
     /**
      * The per-line evidence of `recipe`: lines with a finite amount above 1e-9
-     * are checked against `catalog` (may be null: nothing resolves) and
-     * `database`; other lines are ignored entirely. Pure.
+     * are checked against `catalog` and the intelligence records `intelligence`
+     * (either may be null: nothing resolves there); other lines are ignored
+     * entirely. Pure.
      */
     static ConfidenceEvidenceSummary collectEvidence(const Recipe &recipe, const QList<Ingredient> *catalog,
-                                                     const IngredientIntelligenceDb &database);
-
-    /**
-     * The process-wide intelligence database: "ingredient_intelligence.json" of
-     * the install's data folder, read on the first call (once, even when threads
-     * race) and never again. A missing or unreadable file leaves it empty.
-     */
-    static const IngredientIntelligenceDb &intelligenceDatabase();
+                                                     const IngredientIntelligenceMap *intelligence);
 
     /**
      * One dimension: when `applicable`, the value clamped to 0..1 (non-finite

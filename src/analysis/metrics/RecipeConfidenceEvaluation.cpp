@@ -8,6 +8,7 @@
 #include "analysis/results/CatalogRevision.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "analysis/metrics/RecipeConfidenceRules.h"
 #include "core/BaitType.h"
 #include "core/Recipe.h"
@@ -269,8 +270,12 @@ RecipeConfidence RecipeConfidence::evaluate(const Recipe &recipe, const RecipeCo
         prepared = chosen == config.catalog ? RecipeInsightsService::preparedCatalogFor(config)
                                             : PreparedCatalog::of(*chosen, catalogContentRevision(chosen));
     }
-    const ConfidenceEvidenceSummary evidence
-        = RecipeConfidenceRules::collectEvidence(recipe, chosen, prepared.get(), intelligenceDatabase());
+    // The records the recipe's analysis read, pinned the way the analysis pins them: a
+    // confidence read from a copy of its own could disagree with the figures it qualifies.
+    (void)SharedAnalysisDataSnapshot::ensurePublished();
+    const SharedAnalysisDataSnapshot::ScopedPin pin(config.snapshot);
+    const ConfidenceEvidenceSummary evidence = RecipeConfidenceRules::collectEvidence(
+        recipe, chosen, prepared.get(), SharedAnalysisDataSnapshot::pinnedIntelligence());
 
     if (evidence.totalMass <= 1e-9) {
         RecipeConfidence empty = emptyRecipeResult();

@@ -3,16 +3,13 @@
 #include "analysis/metrics/MetricEvidence.h"
 #include "analysis/metrics/RecipeConfidenceRules.h"
 #include "catalog/CanonicalIngredientKey.h"
-#include "catalog/IngredientIntelligenceDb.h"
 #include "catalog/IngredientIntelligenceLookup.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
-#include "platform/InstallDataPath.h"
 
 #include <QHash>
 
 #include <cmath>
-#include <mutex>
 
 namespace {
 
@@ -38,7 +35,7 @@ void appendLabel(QStringList &labels, const QString &label)
 ConfidenceEvidenceSummary RecipeConfidenceRules::collectEvidence(const Recipe &recipe,
                                                                  const QList<Ingredient> *catalog,
                                                                  const PreparedCatalog *prepared,
-                                                                 const IngredientIntelligenceDb &database)
+                                                                 const IngredientIntelligenceMap *intelligence)
 {
     ConfidenceEvidenceSummary summary;
     QList<QString> keys;
@@ -68,7 +65,7 @@ ConfidenceEvidenceSummary RecipeConfidenceRules::collectEvidence(const Recipe &r
             row.hasExplicitBuoyancy = ingredient->buoyancyFactorExplicit;
         }
         row.hasIntelligence
-            = IngredientIdentity::lookupIntelligence(&database.map(), line.ingredientId, line.name).isFound();
+            = IngredientIdentity::lookupIntelligence(intelligence, line.ingredientId, line.name).isFound();
         const QString key = identityKey(row);
         // A row without id and name has no identity: it is never a repeat of another such row.
         if (!key.isEmpty())
@@ -130,20 +127,7 @@ ConfidenceEvidenceSummary RecipeConfidenceRules::collectEvidence(const Recipe &r
 }
 
 ConfidenceEvidenceSummary RecipeConfidence::collectEvidence(const Recipe &recipe, const QList<Ingredient> *catalog,
-                                                            const IngredientIntelligenceDb &database)
+                                                            const IngredientIntelligenceMap *intelligence)
 {
-    return RecipeConfidenceRules::collectEvidence(recipe, catalog, nullptr, database);
-}
-
-const IngredientIntelligenceDb &RecipeConfidence::intelligenceDatabase()
-{
-    // The file is read once per process; later edits on disk are not seen.
-    static IngredientIntelligenceDb database;
-    static std::once_flag loaded;
-    std::call_once(loaded, [] {
-        IngredientIntelligenceDb candidate;
-        if (candidate.loadFile(installDataFilePath(QStringLiteral("ingredient_intelligence.json"))))
-            database = candidate;
-    });
-    return database;
+    return RecipeConfidenceRules::collectEvidence(recipe, catalog, nullptr, intelligence);
 }

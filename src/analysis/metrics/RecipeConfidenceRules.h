@@ -28,7 +28,7 @@ struct RuleInputs
  * the per-line catalog scans into hash lookups.
  */
 ConfidenceEvidenceSummary collectEvidence(const Recipe &recipe, const QList<Ingredient> *catalog,
-                                          const PreparedCatalog *prepared, const IngredientIntelligenceDb &database);
+                                          const PreparedCatalog *prepared, const IngredientIntelligenceMap *intelligence);
 
 /** The data gaps of a non-empty recipe, in rule order. */
 QList<RecipeConfidenceIssue> dataGaps(const RuleInputs &inputs);

@@ -1,7 +1,7 @@
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/RecipeConfidence.h"
-#include "catalog/IngredientIntelligenceDb.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "core/Recipe.h"
 #include "platform/InstallDataPath.h"
 #include "support/Builders.h"
@@ -132,6 +132,13 @@ const RecipeConfidenceIssue *findIssue(const RecipeConfidence &confidence, const
     return nullptr;
 }
 
+/** The records of the intelligence file the tests install, read as the analysis reads it. */
+const SharedAnalysisDataSnapshot &fileRecords()
+{
+    static const SharedAnalysisDataSnapshot::Ptr snapshot = SharedAnalysisDataSnapshot::loadFromDisk().snapshot;
+    return *snapshot;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Recipe)
@@ -156,20 +163,6 @@ private slots:
     }
 
     void cleanupTestCase() { setInstallDataDirOverride(QString()); }
-
-    void intelligenceDatabaseIsReadOnceFromTheDataFolder()
-    {
-        const IngredientIntelligenceDb &first = RecipeConfidence::intelligenceDatabase();
-        QCOMPARE(first.size(), 5);
-        QVERIFY(first.contains(QStringLiteral("custom_meal")));
-        // Later changes of the folder are not seen: the database is loaded once per process.
-        QTemporaryDir other;
-        setInstallDataDirOverride(other.path());
-        const IngredientIntelligenceDb &second = RecipeConfidence::intelligenceDatabase();
-        setInstallDataDirOverride(m_dataDir.path());
-        QCOMPARE(&second, &first);
-        QCOMPARE(second.size(), 5);
-    }
 
     void evidence_data()
     {
@@ -218,7 +211,7 @@ private slots:
     {
         QFETCH(Recipe, recipe);
         const ConfidenceEvidenceSummary e
-            = RecipeConfidence::collectEvidence(recipe, &catalog(), RecipeConfidence::intelligenceDatabase());
+            = RecipeConfidence::collectEvidence(recipe, &catalog(), &fileRecords().intelligence());
         QFETCH(double, totalMass);
         QVN_COMPARE_NEAR(e.totalMass, totalMass, 1e-9);
         QTEST(int(e.rowCount), "rowCount");
@@ -583,6 +576,37 @@ private slots:
                  QStringLiteral("Recipe Confidence\nLimited — 42%\n"
                                 "Analysis relies on partial evidence; review data gaps.\nMethodology: 4.9.0\n"
                                 "- Gap A\n- Gap B\n- Gap C\n+ Strong A\n+ Strong B"));
+    }
+
+    // The confidence qualifies the figures of one analysis, so it reads the records that
+    // analysis read: the snapshot of its request, else the published one, never a copy of
+    // the data folder's file of its own.
+    void evaluationReadsTheAnalysisRecords_data()
+    {
+        QTest::addColumn<bool>("inRequest");
+        QTest::addRow("the request's snapshot") << true;
+        QTest::addRow("the published snapshot") << false;
+    }
+    void evaluationReadsTheAnalysisRecords()
+    {
+        QFETCH(bool, inRequest);
+        const Recipe recipe = completeBoilie(makeRecipe({{"semolina", "Semolina", "dry", 1000}}));
+        const QString neutral = QStringLiteral("neutral_intelligence_defaults");
+        // The data folder's file has no semolina record.
+        QVERIFY(findIssue(evaluate(recipe, insightWithAmino(true, 1.0, 1.0)), neutral));
+
+        const SharedAnalysisDataSnapshot::Ptr withSemolina
+            = SharedAnalysisDataSnapshot::create({{QStringLiteral("semolina"), IngredientIntelligence()}});
+        InsightConfig config;
+        config.catalog = &catalog();
+        if (inRequest)
+            config.snapshot = withSemolina;
+        else
+            QVERIFY(SharedAnalysisDataSnapshot::publish(withSemolina));
+        const RecipeConfidence confidence = RecipeConfidence::evaluate(recipe, insightWithAmino(true, 1.0, 1.0), config);
+        if (!inRequest)
+            QVERIFY(SharedAnalysisDataSnapshot::publish(SharedAnalysisDataSnapshot::loadFromDisk().snapshot));
+        QVERIFY2(!findIssue(confidence, neutral), qPrintable(issueCodes(confidence).join(QLatin1Char(','))));
     }
 
     void debugLines()

@@ -1,7 +1,7 @@
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/RecipeConfidence.h"
-#include "catalog/IngredientIntelligenceDb.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "core/Recipe.h"
 #include "platform/InstallDataPath.h"
 #include "support/Builders.h"
@@ -48,10 +48,11 @@ private slots:
 
     void cleanupTestCase() { setInstallDataDirOverride(QString()); }
 
-    // Views on the GUI thread and analysis workers may make the first call together:
-    // the intelligence file must be read exactly once and every caller must see it.
-    void concurrentFirstCallsAgree()
+    // Analysis workers evaluate side by side once the GUI thread has published the
+    // intelligence (the session does at its load): every one must see those records.
+    void concurrentCallsAgree()
     {
+        QVERIFY(SharedAnalysisDataSnapshot::ensurePublished());
         QList<Ingredient> catalog;
         for (const char *id : {"fishmeal", "maize_flour"}) {
             Ingredient row = TestSupport::identityRow(QString::fromLatin1(id), QString::fromLatin1(id),
@@ -85,7 +86,7 @@ private slots:
         for (std::thread &worker : workers)
             worker.join();
 
-        QCOMPARE(RecipeConfidence::intelligenceDatabase().size(), 2);
+        QCOMPARE(SharedAnalysisDataSnapshot::current()->intelligence().size(), 2);
         const Outcome expected = run();
         // Only the unknown line runs on neutral defaults.
         QVERIFY2(expected.issues.contains(QStringLiteral("neutral_intelligence_defaults")),
