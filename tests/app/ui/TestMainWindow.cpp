@@ -34,6 +34,7 @@
 #include "support/ForceEnglishNames.h"
 #include "support/ui/ThemeForScope.h"
 #include "ui/common/ToastWidget.h"
+#include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/recipes/picker/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
@@ -1225,7 +1226,8 @@ void TestMainWindow::searchTextsWaitForTheRecipesPageOnScreen_data()
 void TestMainWindow::searchTextsWaitForTheRecipesPageOnScreen()
 {
     // The picker's search texts are built for the first keystroke on the recipes page: not
-    // behind the splash, and not while another page is all the user sees.
+    // behind the splash, not while another page is all the user sees, and not before the
+    // user turns to the search field (a start without a search has no reader of them).
     QFETCH(int, frontPage);
     {
         auto earlier = loadedSession();
@@ -1258,6 +1260,14 @@ void TestMainWindow::searchTextsWaitForTheRecipesPageOnScreen()
         QCOMPARE(picker->catalogSearchTextCount(), 0);
         w->tabs()->setCurrentIndex(MainWindow::RecipesTab);
     }
+    QTest::qWait(1000);
+    QCOMPARE(picker->catalogSearchTextCount(), 0);
+    auto *bar = w->recipesTab()->findChild<IngredientPickerFilterBar *>(QStringLiteral("recipePickerFilterBar"));
+    QVERIFY(bar && bar->searchEdit()->isVisible());
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QTest::mouseClick(bar->searchEdit(), Qt::LeftButton);
+    QVERIFY(bar->searchEdit()->hasFocus());
     QTRY_COMPARE(picker->catalogSearchTextCount(), catalogSize);
 }
 

@@ -99,13 +99,15 @@ private slots:
     void emptyStockSearchOffersTheCatalog();
     void waysOnFromAnEmptySearch();
     void prewarmFillsBothCaches();
-    void prewarmWaitsForTheShownTab_data();
-    void prewarmWaitsForTheShownTab();
+    void prewarmWaitsForTheSearchField_data();
+    void prewarmWaitsForTheSearchField();
     void prewarmLetsTheWindowAnswerBetweenSlices();
 
 private:
     /** The tab's picker, found by its object name: its caches and filters. */
     RecipeIngredientPicker *picker() const;
+    /** What the picker sees when the user clicks into its search field. */
+    void focusSearchField() const;
     QStringList pickerNames() const;
     QList<int> pickerIndices() const;
     void setView(const QString &viewKey);
@@ -118,6 +120,12 @@ RecipeIngredientPicker *TestRecipesTabPicker::picker() const
     auto *found = m_tab->findChild<RecipeIngredientPicker *>(QStringLiteral("recipesIngredientPicker"));
     Q_ASSERT(found);
     return found;
+}
+
+void TestRecipesTabPicker::focusSearchField() const
+{
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(part<IngredientPickerFilterBar>("recipePickerFilterBar")->searchEdit(), &focusIn);
 }
 
 void TestRecipesTabPicker::initTestCase()
@@ -546,6 +554,9 @@ void TestRecipesTabPicker::prewarmFillsBothCaches()
     putStock({stock(m_catalog, 0), stock(m_catalog, 3)});
     m_tab->invalidateCatalogDependentCaches();
     QCOMPARE(picker()->catalogSearchTextCount(), 0);
+    focusSearchField();
+    QTRY_VERIFY(!picker()->prewarmPending());
+    m_tab->invalidateCatalogDependentCaches();
     picker()->schedulePrewarm();
     picker()->schedulePrewarm();
     QVERIFY(picker()->prewarmPending());
@@ -556,30 +567,38 @@ void TestRecipesTabPicker::prewarmFillsBothCaches()
              IngredientSearch::searchTextForIngredient(m_catalog.at(3), kEnglishNames));
 }
 
-void TestRecipesTabPicker::prewarmWaitsForTheShownTab_data()
+void TestRecipesTabPicker::prewarmWaitsForTheSearchField_data()
 {
     QTest::addColumn<bool>("duringStartup");
     QTest::addColumn<int>("shown"); // 0 hidden, 1 on screen, 2 inside a window laid out off screen
+    QTest::addColumn<bool>("focused");
     QTest::addColumn<bool>("expectPrewarm");
     // A request while the stores fill must not survive the end of start-up on its timer.
-    QTest::newRow("asked while start-up fills the stores") << true << 0 << false;
-    QTest::newRow("the end of start-up with the tab hidden") << false << 0 << false;
-    QTest::newRow("the tab's first show") << false << 1 << true;
-    // The window lays itself out behind the splash: nobody can type yet.
-    QTest::newRow("a show off screen") << false << 2 << false;
+    QTest::newRow("asked while start-up fills the stores") << true << 0 << false << false;
+    QTest::newRow("the end of start-up with the tab hidden") << false << 0 << false << false;
+    // A start whose user never searches has no reader of the texts.
+    QTest::newRow("the tab's first show") << false << 1 << false << false;
+    QTest::newRow("a show off screen") << false << 2 << false << false;
+    QTest::newRow("the search field takes focus") << false << 1 << true << true;
+    // Focus given while the stores fill is remembered: the tab's show after it asks.
+    QTest::newRow("focus while start-up fills the stores, then the show") << true << 1 << true << true;
 }
 
-void TestRecipesTabPicker::prewarmWaitsForTheShownTab()
+void TestRecipesTabPicker::prewarmWaitsForTheSearchField()
 {
     QFETCH(bool, duringStartup);
     QFETCH(int, shown);
+    QFETCH(bool, focused);
     QFETCH(bool, expectPrewarm);
     putStock({stock(m_catalog, 0), stock(m_catalog, 3)});
     QTRY_VERIFY(!picker()->prewarmPending());
     m_tab->invalidateCatalogDependentCaches();
     if (duringStartup) {
         m_tab->setStartupHydrationInProgress(true);
+        if (focused)
+            focusSearchField();
         picker()->schedulePrewarm();
+        QVERIFY(!picker()->prewarmPending());
         m_tab->setStartupHydrationInProgress(false);
     } else {
         m_session->runLoadStep(AppSession::LoadStage::Finish);
@@ -590,7 +609,9 @@ void TestRecipesTabPicker::prewarmWaitsForTheShownTab()
         m_tab->show();
     if (shown == 1)
         QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
-    QCOMPARE(picker()->prewarmPending(), expectPrewarm);
+    if (focused && !duringStartup)
+        focusSearchField();
+    // Nothing pending is nothing to come: a prewarm asked waits on its timer or its slices.
     QTRY_VERIFY(!picker()->prewarmPending());
     // The picker's own filtering may cover the stocked rows; the whole catalog is the prewarm's.
     QCOMPARE(picker()->catalogSearchTextCount(), expectPrewarm ? m_catalog.size() : 0);

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QThread>
 #include <QThreadPool>
@@ -119,6 +120,21 @@ void RecipeIngredientPicker::setWidgets(IngredientPickerFilterBar *filterBar, QT
     m_filterBar = filterBar;
     m_table = table;
     m_emptyLabel = emptyLabel;
+    if (m_filterBar && m_filterBar->searchEdit())
+        m_filterBar->searchEdit()->installEventFilter(this);
+}
+
+bool RecipeIngredientPicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && !m_searchTextsWanted && m_filterBar
+        && watched == m_filterBar->searchEdit()) {
+        m_searchTextsWanted = true;
+        // No delay: the first key press follows the click that focused the field. A key
+        // pressed before the last slice builds the texts the search still lacks itself.
+        if (!m_deferPrewarm || !m_deferPrewarm())
+            prewarmSearchTexts();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void RecipeIngredientPicker::dropSearchTexts()
@@ -695,7 +711,7 @@ void RecipeIngredientPicker::schedulePrewarm()
     // Not while start-up fills the stores: the window would wait for it. The refresh
     // after start-up asks again once the window is shown. A request from the filling
     // itself is dropped, or its timer would build the texts behind the splash.
-    if (m_prewarmPending || (m_deferPrewarm && m_deferPrewarm()))
+    if (!m_searchTextsWanted || m_prewarmPending || (m_deferPrewarm && m_deferPrewarm()))
         return;
     m_prewarmPending = true;
     QTimer::singleShot(kPrewarmDelayMs, this, [this] {

@@ -51,7 +51,10 @@ public:
      */
     RecipeIngredientPicker(const RecipeWorkbench *workbench, std::function<bool()> deferPrewarm, QObject *parent);
 
-    /** The widgets it fills and reads (not owned; the bar and the label may be null). */
+    /**
+     * The widgets it fills and reads (not owned; the bar and the label may be null).
+     * The bar's search field taking focus is what asks for the search texts.
+     */
     void setWidgets(IngredientPickerFilterBar *filterBar, QTableWidget *table, QLabel *emptyLabel);
     /**
      * The ways on that an empty My Recipes search offers ("Design in Recipe Lab",
@@ -111,8 +114,15 @@ public:
      * just after it showed. `prewarmPending` stays true until the last slice.
      */
     void prewarmSearchTexts();
-    /** `prewarmSearchTexts` 250 ms from now; requests while one is pending, or deferred, add nothing. */
+    /**
+     * `prewarmSearchTexts` 250 ms from now, once the search field has had focus (the
+     * user turned to it): before that the first search would be the texts' only reader,
+     * and a start whose user never searches built them all the same (15 ms of the
+     * window's thread, 1.5 MB). Requests while one is pending, or deferred, add nothing.
+     */
     void schedulePrewarm();
+    /** Whether the search field has had focus, so that prewarm requests build the texts. */
+    bool searchTextsWanted() const { return m_searchTextsWanted; }
     /** Whether a prewarm is waiting for its timer or has slices left to build. */
     bool prewarmPending() const { return m_prewarmPending || m_prewarmRunning; }
 
@@ -187,6 +197,7 @@ private:
     QHash<QString, QString> m_catalogSearchTexts;
     QHash<QString, QString> m_inventorySearchTexts;
     bool m_prewarmPending = false;
+    bool m_searchTextsWanted = false;
     /** A sliced prewarm is under way; the cursors say where its next slice starts. */
     bool m_prewarmRunning = false;
     qsizetype m_prewarmCatalogCursor = 0;
@@ -194,4 +205,8 @@ private:
 
     /** Builds the next slice; queues the one after it, or ends the run when all are built. */
     void prewarmSlice();
+
+protected:
+    /** The search field's first focus starts the prewarm at once. */
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
