@@ -8,9 +8,6 @@
 #include <QJsonDocument>
 #include <QMutexLocker>
 #include <QRegularExpression>
-#include <QtEndian>
-
-#include <zlib.h>
 
 namespace {
 
@@ -18,10 +15,14 @@ const QString kBaseSchema = QStringLiteral("qvn_ifk_v1");
 const QString kOverlaySchema = QStringLiteral("qvn_ifk_i18n_v1");
 
 /**
- * The JSON text without the white space between its tokens: it parses to the same
- * record, and the shipped file's indentation is a third of its bytes. Written through a
- * pointer into a buffer of the text's size: appending byte by byte cost a call with a
- * capacity check for every byte of the file, about as much as the parse of the record.
+ * A record's JSON text as the store keeps it: without the white space between its tokens,
+ * which parses to the same record (the shipped file's indentation is a third of its
+ * bytes). The texts are parsed only when a view asks for a record (a few dozen kept
+ * parsed); the plain store's stale check takes the parse the load makes. Kept as they
+ * are, 1.7 MB: compressed at zlib's fastest level they took 0.7 MB, for about 15 ms of
+ * every start's CPU (deflate of each record), more than the parse of the records.
+ * Written through a pointer into a buffer of the text's size: appending byte by byte cost
+ * a call with a capacity check for every byte of the file, about as much as the parse.
  */
 QByteArray withoutLayout(QByteArrayView text)
 {
@@ -45,73 +46,15 @@ QByteArray withoutLayout(QByteArrayView text)
                 break;
         }
     }
-    // Only compressed, never kept: no squeeze.
     compact.truncate(out - compact.constData());
+    // Kept: the buffer was sized for the text with its layout.
+    compact.squeeze();
     return compact;
 }
 
-/**
- * A record's text as the store keeps it: compressed, in qCompress's form (the text's size
- * in four big-endian bytes, then a zlib stream), which `unpacked` reads. The texts are
- * parsed only when a view asks for a record (a few dozen kept parsed); the plain store's
- * stale check takes the parse the load makes. So 1.7 MB of texts kept whole would mostly
- * wait; at zlib's fastest level they take 0.7 MB, and a record is unpacked in microseconds.
- *
- * One packer serves a whole load, its stream reset for each record: qCompress made a stream
- * of its own for every record, setting up and clearing some 256 kB of zlib's tables each
- * time, as much work as compressing the text.
- */
-class RecordPacker
+QJsonObject parsedRecord(const QByteArray &text)
 {
-public:
-    RecordPacker()
-    {
-        // 5: a hash of 4,096 entries, about a record's length (3 kB compact), so a reset
-        // clears 8 kB instead of 64 kB; zlib's fastest level packs a record as small with it.
-        m_ready = deflateInit2(&m_stream, 1, Z_DEFLATED, MAX_WBITS, 5, Z_DEFAULT_STRATEGY) == Z_OK;
-    }
-    ~RecordPacker()
-    {
-        if (m_ready)
-            deflateEnd(&m_stream);
-    }
-    RecordPacker(const RecordPacker &) = delete;
-    RecordPacker &operator=(const RecordPacker &) = delete;
-
-    QByteArray pack(const QByteArray &text)
-    {
-        if (!m_ready || deflateReset(&m_stream) != Z_OK)
-            return squeezed(qCompress(text, 1));
-        const uLong size = uLong(text.size());
-        QByteArray out(qsizetype(4 + deflateBound(&m_stream, size)), Qt::Uninitialized);
-        qToBigEndian(quint32(size), out.data());
-        m_stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(text.constData()));
-        m_stream.avail_in = uInt(size);
-        m_stream.next_out = reinterpret_cast<Bytef *>(out.data() + 4);
-        m_stream.avail_out = uInt(out.size() - 4);
-        // The bound holds the whole stream, so one call finishes it.
-        if (deflate(&m_stream, Z_FINISH) != Z_STREAM_END)
-            return squeezed(qCompress(text, 1));
-        out.truncate(qsizetype(4 + m_stream.total_out));
-        return squeezed(std::move(out));
-    }
-
-private:
-    // The buffer is sized for the worst case: unsqueezed, the kept records held their
-    // unpacked size (1.7 MB) however small they packed.
-    static QByteArray squeezed(QByteArray bytes)
-    {
-        bytes.squeeze();
-        return bytes;
-    }
-
-    z_stream m_stream{};
-    bool m_ready = false;
-};
-
-QJsonObject unpacked(const QByteArray &packedText)
-{
-    return QJsonDocument::fromJson(qUncompress(packedText)).object();
+    return QJsonDocument::fromJson(text).object();
 }
 
 QString shippedPath()
@@ -152,7 +95,7 @@ OperationStatus IngredientFunctionalKnowledgeStore::ensureLoadedVisiting(const R
     if (status && !handedOver) {
         const auto data = snapshot();
         for (auto it = data->records.cbegin(); it != data->records.cend(); ++it)
-            visit(it.key(), unpacked(it.value()));
+            visit(it.key(), parsedRecord(it.value()));
     }
     return status;
 }
@@ -166,13 +109,12 @@ std::shared_ptr<IngredientFunctionalKnowledgeStore::Data> IngredientFunctionalKn
     const QString &path, const RecordVisitor *visit)
 {
     // The records' own bytes: serialising each parsed record would cost more than the parse.
-    RecordPacker packer;
     return readRecords(path, kBaseSchema, "IFK store:",
-                       [visit, &packer](const QString &id, const QJsonObject &record, QByteArrayView text) {
+                       [visit](const QString &id, const QJsonObject &record, QByteArrayView text) {
                            if (visit)
                                (*visit)(id, record);
-                           return !text.isEmpty() ? packer.pack(withoutLayout(text))
-                                                  : packer.pack(QJsonDocument(record).toJson(QJsonDocument::Compact));
+                           return !text.isEmpty() ? withoutLayout(text)
+                                                  : QJsonDocument(record).toJson(QJsonDocument::Compact);
                        });
 }
 
@@ -197,7 +139,7 @@ QJsonObject IngredientFunctionalKnowledgeStore::record(const QString &ingredient
     if (m_parsedOrder.size() >= kParsedRecordsKept)
         m_parsed.remove(m_parsedOrder.takeFirst());
     m_parsedOrder.append(ingredientId);
-    return *m_parsed.insert(ingredientId, unpacked(*text));
+    return *m_parsed.insert(ingredientId, parsedRecord(*text));
 }
 
 int IngredientFunctionalKnowledgeStore::parsedRecordCount() const
@@ -218,7 +160,7 @@ QJsonObject IngredientFunctionalKnowledgeStore::readRecord(const QString &ingred
 {
     const auto data = snapshot();
     const auto text = data->records.constFind(ingredientId);
-    return text == data->records.cend() ? QJsonObject() : unpacked(*text);
+    return text == data->records.cend() ? QJsonObject() : parsedRecord(*text);
 }
 
 int IngredientFunctionalKnowledgeStore::recordCount() const

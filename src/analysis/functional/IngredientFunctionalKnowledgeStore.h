@@ -32,8 +32,8 @@ public:
 
     /**
      * The record of an id; empty for an unknown id or a store that is not loaded. The
-     * store keeps each record as its JSON text from the file, without the file's layout and
-     * compressed (parsed, a record takes about ten times the memory), and keeps the last
+     * store keeps each record as its JSON text from the file, without the file's layout
+     * (parsed, a record takes about four times the memory), and keeps the last
      * `kParsedRecordsKept` records asked for here parsed, until the next load.
      */
     QJsonObject record(const QString &ingredientId) const;
