@@ -4,7 +4,6 @@
 
 #include <QBackingStore>
 #include <QImage>
-#include <QOpenGLWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QThread>
@@ -39,6 +38,18 @@ QImage *storeImage(QWidget *widget)
     if (!device || device->devType() != QInternal::Image)
         return nullptr;
     return static_cast<QImage *>(device);
+}
+
+/**
+ * The window composes its flushes with textures: a GL widget was put in it, which turns
+ * its surface to OpenGL for as long as it lives, and the widget's pixels are not in the
+ * store. The surface tells at once; looking for such a widget among the window's objects
+ * took more than half a millisecond at every switch.
+ */
+bool windowComposesGl(const QWidget *widget)
+{
+    const QWindow *surface = widget->window()->windowHandle();
+    return surface && surface->surfaceType() != QSurface::RasterSurface;
 }
 
 /** A format of one 32-bit word a pixel: such pictures are copied, compared and mixed a word at a time. */
@@ -148,7 +159,7 @@ QImage pictureAsShown(QWidget *page, FadePictures *pictures)
     if (!page)
         return {};
     const QImage *shown = storeImage(page);
-    if (!shown || page->findChild<QOpenGLWidget *>())
+    if (!shown || windowComposesGl(page))
         return {};
     return storePixels(*shown, QRect(page->mapTo(page->window(), QPoint(0, 0)), page->size()), pictures);
 }
@@ -163,12 +174,6 @@ constexpr int kDifferenceTilePx = 16;
 int blendLevel(qreal opacity)
 {
     return int(qBound(0.0, opacity, 1.0) * 256.0);
-}
-
-/** The window holds a GL surface, which makes it compose its flushes with textures. */
-bool windowHoldsGl(QWidget *widget)
-{
-    return widget->window()->findChild<QOpenGLWidget *>() != nullptr;
 }
 
 /** Draws the `area` of a picture the size of the overlay 1:1: a blit of its rectangles, never a scaling. */
@@ -461,7 +466,7 @@ TabCrossfade::TabCrossfade(const QImage &leaving, QWidget *page, QWidget *parent
     setAttribute(Qt::WA_NoSystemBackground);
     if (page)
         setGeometry(QRect(parent->mapFrom(page->parentWidget(), page->pos()), page->size()));
-    m_storeTakesFrames = !windowHoldsGl(this);
+    m_storeTakesFrames = !windowComposesGl(this);
     // Not opaque: the window draws whatever it repaints beneath the overlay first, and the
     // overlay reads it. Where the window cannot be read, the page is drawn apart now.
     if (!page || !m_storeTakesFrames || !storeImage(this))

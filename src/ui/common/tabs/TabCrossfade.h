@@ -46,8 +46,9 @@ private:
 /**
  * The page's pixels as its window last drew them, copied from the window's backing store
  * in the store's own pixel format; null when they cannot be read there: the window is not
- * on screen, its store is not an image, or the page holds a GL surface, whose pixels live
- * outside the store. Reading them costs a copy; a grab of the page draws it again.
+ * on screen, its store is not an image, or the window composes GL surfaces (a GL widget
+ * was put in it), whose pixels live outside the store. Reading them costs a copy; a grab
+ * of the page draws it again.
  */
 QImage pictureAsShown(QWidget *page, FadePictures *pictures = nullptr);
 
