@@ -48,6 +48,31 @@ bool diagnosticsOn()
     return diagnosticSwitchValue("QVN_INTELLIGENT_COMPARE_DIAG").trimmed().toInt(&ok, 0) == 1 && ok;
 }
 
+/**
+ * Moves the widgets, each with the children that follow it in the focus chain, to the end of
+ * their window's chain in the order given: where rows made anew would stand, so the keyboard
+ * goes through kept rows and rows made since in the order they are shown.
+ */
+void followInKeyboardOrder(const QList<QWidget *> &widgets)
+{
+    if (widgets.isEmpty())
+        return;
+    QWidget *previous = widgets.first()->window()->previousInFocusChain();
+    for (QWidget *widget : widgets) {
+        QList<QWidget *> block{widget};
+        for (QWidget *next = widget->nextInFocusChain(); next != widget && widget->isAncestorOf(next);
+             next = next->nextInFocusChain())
+            block << next;
+        for (QWidget *w : std::as_const(block)) {
+            if (w->focusPolicy() == Qt::NoFocus)
+                continue;
+            if (previous != w)
+                QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+    }
+}
+
 } // namespace
 
 IntelligentComparePanel::IntelligentComparePanel(QWidget *parent) : QWidget(parent)
@@ -282,19 +307,48 @@ void IntelligentComparePanel::updateProfileMismatchBanner()
 
 void IntelligentComparePanel::clearRows()
 {
-    while (QLayoutItem *item = m_rows->takeAt(0)) {
-        if (QWidget *widget = item->widget())
-            widget->deleteLater();
+    while (QLayoutItem *item = m_rows->takeAt(0))
         delete item;
-    }
+    for (QWidget *widget : std::as_const(m_headings))
+        widget->hide();
+    for (QWidget *widget : std::as_const(m_propertyRows))
+        widget->hide();
+    for (QWidget *widget : std::as_const(m_tradeoffCards))
+        widget->hide();
 }
 
-QLabel *IntelligentComparePanel::headingLabel(const QString &text)
+QLabel *IntelligentComparePanel::headingLabel(int index, const QString &text)
 {
-    QLabel *heading = wrapped(m_scroll->widget());
+    if (index == m_headings.size()) {
+        QLabel *heading = wrapped(m_scroll->widget());
+        heading->setProperty("role", QStringLiteral("section-subtitle"));
+        m_headings << heading;
+    }
+    QLabel *heading = m_headings.at(index);
     heading->setText(text);
-    heading->setProperty("role", QStringLiteral("section-subtitle"));
     return heading;
+}
+
+IntelligentComparePropertyRowWidget *IntelligentComparePanel::keptRow(int index)
+{
+    if (index == m_propertyRows.size()) {
+        auto *row = new IntelligentComparePropertyRowWidget(m_scroll->widget(), &m_evidenceGauges);
+        connect(row, &IntelligentComparePropertyRowWidget::evidenceRequested, this,
+                &IntelligentComparePanel::openEvidence);
+        m_propertyRows << row;
+    }
+    return m_propertyRows.at(index);
+}
+
+IntelligentCompareTradeoffCard *IntelligentComparePanel::keptCard(int index)
+{
+    if (index == m_tradeoffCards.size()) {
+        auto *card = new IntelligentCompareTradeoffCard(m_scroll->widget());
+        connect(card, &IntelligentCompareTradeoffCard::evidenceRequested, this,
+                [this](const QString &id) { openEvidence(id, QStringLiteral("why")); });
+        m_tradeoffCards << card;
+    }
+    return m_tradeoffCards.at(index);
 }
 
 void IntelligentComparePanel::rebuildRows()
@@ -322,34 +376,38 @@ void IntelligentComparePanel::rebuildRows()
     static const char *const headings[] = {QT_TR_NOOP("Shared strengths"), QT_TR_NOOP("Meaningful differences"),
                                            nullptr, QT_TR_NOOP("Outside-target differences"), nullptr,
                                            QT_TR_NOOP("Data needed")};
+    QList<QWidget *> shown;
     QSet<int> headed;
+    int rowCount = 0;
     for (const IntelligentComparePropertyComparison &p : std::as_const(kept)) {
         const int section = IntelligentCompare::sectionOf(p);
         if (section >= 0 && section < 6 && headings[section] && !headed.contains(section)) {
             headed.insert(section);
-            m_rows->addWidget(headingLabel(IntelligentCompareText::tr(headings[section])));
+            shown << headingLabel(int(headed.size()) - 1, IntelligentCompareText::tr(headings[section]));
         }
-        auto *row = new IntelligentComparePropertyRowWidget(m_scroll->widget(), &m_evidenceGauges);
+        IntelligentComparePropertyRowWidget *row = keptRow(rowCount++);
         row->setRow(p, m_report.recipeAName, m_report.recipeBName, hasSharedProfile, compactRows);
-        connect(row, &IntelligentComparePropertyRowWidget::evidenceRequested, this,
-                &IntelligentComparePanel::openEvidence);
-        m_rows->addWidget(row);
+        shown << row;
     }
     const bool tradeoffFilter = filterMode == IntelligentCompareSectionFilter::AllProperties
                                 || filterMode == IntelligentCompareSectionFilter::MeaningfulDifferences
                                 || filterMode == IntelligentCompareSectionFilter::Tradeoffs;
     if (!m_report.tradeoffs.isEmpty() && tradeoffFilter) {
-        m_rows->addWidget(headingLabel(IntelligentCompareText::tr("Trade-offs")));
+        shown << headingLabel(int(headed.size()), IntelligentCompareText::tr("Trade-offs"));
+        int cardCount = 0;
         for (const IntelligentCompareTradeoff &tradeoff : std::as_const(m_report.tradeoffs)) {
-            auto *card = new IntelligentCompareTradeoffCard(m_scroll->widget());
+            IntelligentCompareTradeoffCard *card = keptCard(cardCount++);
             card->setTradeoff(tradeoff, m_report.recipeAName, m_report.recipeBName,
                               m_report.referenceProfileId.value_or(QString()));
-            connect(card, &IntelligentCompareTradeoffCard::evidenceRequested, this,
-                    [this](const QString &id) { openEvidence(id, QStringLiteral("why")); });
-            m_rows->addWidget(card);
+            shown << card;
         }
     }
+    for (QWidget *widget : std::as_const(shown)) {
+        m_rows->addWidget(widget);
+        widget->show();
+    }
     m_rows->addStretch(1);
+    followInKeyboardOrder(shown);
     logRowDiagnostics();
 }
 

@@ -16,6 +16,8 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
+class IntelligentComparePropertyRowWidget;
+class IntelligentCompareTradeoffCard;
 
 /**
  * The compare tab's property-by-property panel: header, coverage, warnings,
@@ -63,7 +65,9 @@ private:
     void chooseAnotherProfile();
     void copySummary();
     void logRowDiagnostics() const;
-    QLabel *headingLabel(const QString &text);
+    QLabel *headingLabel(int index, const QString &text);
+    IntelligentComparePropertyRowWidget *keptRow(int index);
+    IntelligentCompareTradeoffCard *keptCard(int index);
 
     IntelligentCompareReport m_report;
     IntelligentCompareProfileSource m_source;
@@ -88,4 +92,12 @@ private:
     QVBoxLayout *m_rows = nullptr;
     /** Hidden; they measure the rows' evidence buttons until a row makes its own. */
     QList<QPushButton *> m_evidenceGauges;
+    /**
+     * The widgets of the rows, kept from one rebuild to the next and filled again: made and
+     * deleted at every showing they fragmented the heap. Those the rows shown do not need are
+     * hidden, out of the layout, and taken first when more are needed.
+     */
+    QList<QLabel *> m_headings;
+    QList<IntelligentComparePropertyRowWidget *> m_propertyRows;
+    QList<IntelligentCompareTradeoffCard *> m_tradeoffCards;
 };

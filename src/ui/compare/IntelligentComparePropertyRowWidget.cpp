@@ -141,6 +141,7 @@ IntelligentComparePropertyRowWidget::IntelligentComparePropertyRowWidget(QWidget
     // pointer reaches it (eventFilter): a selectable label keeps a text document, and it draws
     // the same without one.
     m_values = rowLabel(this, Qt::PlainText);
+    m_plainValueFlags = m_values->textInteractionFlags();
     m_values->installEventFilter(this);
     m_bar = new IntelligentCompareTargetBar(this);
     m_bar->setMinimumWidth(0);
@@ -306,6 +307,10 @@ void IntelligentComparePropertyRowWidget::setRow(const IntelligentComparePropert
     const auto valueOf = [this](const IntelligentCompareRecipeValue &side) {
         return side.value ? QString::number(*side.value, 'g', 8) : IntelligentCompareText::tr("missing");
     };
+    // The pointer made the values of the row's previous property selectable: a new property
+    // starts without a selection, as a row made for it would.
+    if (m_values->textInteractionFlags() != m_plainValueFlags)
+        m_values->setTextInteractionFlags(m_plainValueFlags);
     m_values->setProperty("aVal", valueOf(row.recipeA));
     m_values->setProperty("bVal", valueOf(row.recipeB));
     m_values->setProperty("aCov", sideCoverageText(row.recipeA));
@@ -351,8 +356,14 @@ void IntelligentComparePropertyRowWidget::setRow(const IntelligentComparePropert
     setAccessibleDescription(
         IntelligentCompare::rowTextParts(row, referencePropertyLabel(row.propertyId), recipeAName, recipeBName)
             .join(QStringLiteral("; ")));
-    for (QPushButton *button : std::as_const(m_evidenceButtons))
-        button->setAccessibleName(button->text() + QLatin1Char(' ') + referencePropertyLabel(m_propertyId));
+    // A row filled again may have made its buttons in another language.
+    for (int i = 0; i < m_evidenceButtons.size(); ++i) {
+        QPushButton *button = m_evidenceButtons.at(i);
+        const QString text = evidenceText(i);
+        if (button->text() != text)
+            button->setText(text);
+        button->setAccessibleName(text + QLatin1Char(' ') + referencePropertyLabel(m_propertyId));
+    }
 }
 
 QString IntelligentComparePropertyRowWidget::valueText() const

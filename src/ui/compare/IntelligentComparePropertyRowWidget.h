@@ -33,6 +33,7 @@ public:
     explicit IntelligentComparePropertyRowWidget(QWidget *parent = nullptr,
                                                  const QList<QPushButton *> *gauges = nullptr);
 
+    /** Fills the row; called again, it shows the new property as a row made for it would. */
     void setRow(const IntelligentComparePropertyComparison &row, const QString &recipeAName,
                 const QString &recipeBName, bool hasSharedProfile, bool compact);
 
@@ -81,6 +82,7 @@ private:
     QLabel *m_title = nullptr;
     QLabel *m_classification = nullptr;
     QLabel *m_values = nullptr;
+    Qt::TextInteractionFlags m_plainValueFlags;
     IntelligentCompareTargetBar *m_bar = nullptr;
     QLabel *m_details = nullptr;
     QGridLayout *m_buttons = nullptr;

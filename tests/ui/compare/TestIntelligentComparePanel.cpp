@@ -28,6 +28,11 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
+#include <optional>
+
+Q_DECLARE_METATYPE(IntelligentCompareReport)
+
 namespace {
 
 using C = IntelligentCompareClassification;
@@ -76,11 +81,27 @@ IntelligentCompareReport sampleReport()
     return report;
 }
 
+/** Other recipes without a profile: two rows, other values, classifications and sections. */
+IntelligentCompareReport otherRecipesReport()
+{
+    IntelligentCompareReport report;
+    report.recipeAName = QStringLiteral("Winter");
+    report.recipeBName = QStringLiteral("Summer");
+    report.properties << property(QStringLiteral("protein"), C::InsufficientData, false, std::nullopt, 7.0)
+                      << property(QStringLiteral("cost"), C::RecipeBHigher, true, 1.0, 3.5);
+    IntelligentCompareTradeoff tradeoff = sampleReport().tradeoffs.first();
+    tradeoff.preferredForPropertyA = IntelligentComparePreference::RecipeA;
+    report.tradeoffs << tradeoff;
+    return report;
+}
+
 QStringList texts(const QWidget &root, const char *role)
 {
     QStringList out;
     for (QLabel *label : root.findChildren<QLabel *>()) {
-        if (label->property("role").toString() == QLatin1String(role) && !label->text().isEmpty())
+        // The panel keeps the headings it does not show, hidden, for its next rows.
+        if (label->property("role").toString() == QLatin1String(role) && !label->text().isEmpty()
+            && label->isVisibleTo(&root))
             out << label->text();
     }
     return out;
@@ -109,6 +130,48 @@ QStringList sectionsOf(const QSignalSpy &spy)
     for (const QList<QVariant> &call : spy)
         sections << call.at(0).toString() + QLatin1Char('/') + call.at(1).toString();
     return sections;
+}
+
+/** The trade-off cards the panel shows; it keeps those it does not, hidden. */
+QList<IntelligentCompareTradeoffCard *> shownCards(const QWidget &panel)
+{
+    QList<IntelligentCompareTradeoffCard *> shown;
+    for (IntelligentCompareTradeoffCard *card : panel.findChildren<IntelligentCompareTradeoffCard *>()) {
+        if (card->isVisibleTo(&panel))
+            shown << card;
+    }
+    return shown;
+}
+
+/**
+ * What the panel's rows show and how the keyboard reaches them: each shown label's text, face
+ * and selectability top to bottom, then each control the Tab key stops at in the window's
+ * order, with what a screen reader reads of it.
+ */
+QStringList shownRows(QWidget &panel)
+{
+    QWidget *content = panel.findChild<QWidget *>(QStringLiteral("intelligentCompareRows"));
+    QList<QLabel *> labels;
+    for (QLabel *label : content->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(&panel))
+            labels << label;
+    }
+    std::stable_sort(labels.begin(), labels.end(), [content](QLabel *a, QLabel *b) {
+        return a->mapTo(content, QPoint()).y() < b->mapTo(content, QPoint()).y();
+    });
+    QStringList out;
+    for (QLabel *label : std::as_const(labels))
+        out << QStringLiteral("%1 | bold %2 | flags %3")
+                   .arg(label->text())
+                   .arg(label->font().bold())
+                   .arg(int(label->textInteractionFlags()));
+    QWidget *window = panel.window();
+    for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if (content->isAncestorOf(w) && w->isVisibleTo(&panel) && w->focusPolicy() != Qt::NoFocus)
+            out << QStringLiteral("tab: %1 | %2 | %3").arg(w->accessibleName(), w->accessibleDescription(),
+                                                          QString::fromLatin1(w->metaObject()->className()));
+    }
+    return out;
 }
 
 QPushButton *button(const QWidget &root, const QString &text)
@@ -159,6 +222,8 @@ private slots:
     void evidenceButtonsFollowTheLanguage();
     void titleBoldOnlyOnTheName();
     void newReportKeepsTheFocusAndTheRows();
+    void rowsFilledAgainShowWhatNewRowsShow_data();
+    void rowsFilledAgainShowWhatNewRowsShow();
     void valuesBecomeSelectableUnderThePointer();
 };
 
@@ -262,7 +327,7 @@ void TestIntelligentComparePanel::emptyReportShowsFilterText()
     QVERIFY(!empty->isHidden());
     QCOMPARE(empty->text(), QStringLiteral("No properties match the current filter."));
     // Its trade-off card still appears under "All properties".
-    QCOMPARE(panel.findChildren<IntelligentCompareTradeoffCard *>().size(), 1);
+    QCOMPARE(shownCards(panel).size(), 1);
 }
 
 void TestIntelligentComparePanel::tradeoffHeadingOnlyForSomeFilters_data()
@@ -287,7 +352,7 @@ void TestIntelligentComparePanel::tradeoffHeadingOnlyForSomeFilters()
     combo->setCurrentIndex(combo->findText(filter));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(texts(panel, "section-subtitle").contains(QStringLiteral("Trade-offs")), heading);
-    QCOMPARE(panel.findChildren<IntelligentCompareTradeoffCard *>().isEmpty(), !heading);
+    QCOMPARE(shownCards(panel).isEmpty(), !heading);
 }
 
 void TestIntelligentComparePanel::sectionHeadingsOnce()
@@ -887,6 +952,95 @@ void TestIntelligentComparePanel::newReportKeepsTheFocusAndTheRows()
         QVERIFY(row->isVisible());
         QVERIFY(row->valueText().contains(QStringLiteral("B (Winter)")));
     }
+}
+
+void TestIntelligentComparePanel::rowsFilledAgainShowWhatNewRowsShow_data()
+{
+    QTest::addColumn<IntelligentCompareReport>("before");
+    QTest::addColumn<IntelligentCompareReport>("after");
+    QTest::addColumn<bool>("newLanguage");
+
+    // A shared profile with targets and importances, four rows, two trade-offs.
+    IntelligentCompareReport full = sampleReport();
+    full.referenceProfileId = QStringLiteral("balanced");
+    IntelligentCompareTarget target;
+    target.available = true;
+    target.importance = ReferenceTargetImportance::Critical;
+    target.min = 10.0;
+    target.max = 30.0;
+    full.properties[1].target = target;
+    target.importance = ReferenceTargetImportance::Low;
+    full.properties[2].target = target;
+    IntelligentCompareTradeoff second = full.tradeoffs.first();
+    second.propertyBId = QStringLiteral("cost");
+    second.stableTradeoffId = QStringLiteral("to:attraction|cost");
+    full.tradeoffs << second;
+    for (const QString &id : {QStringLiteral("hardness"), QStringLiteral("binding")}) {
+        IntelligentComparePropertyComparison extra = full.properties.at(1);
+        extra.propertyId = id;
+        extra.stableRowId = QStringLiteral("row:") + id;
+        extra.recipeB.value = 31.0;
+        extra.difference.signedDelta = -6.0;
+        full.properties << extra;
+    }
+    const IntelligentCompareReport few = otherRecipesReport();
+
+    QTest::addRow("more rows and cards") << few << full << false;
+    QTest::addRow("fewer rows and cards") << full << few << false;
+    IntelligentCompareReport noTradeoffs = full;
+    noTradeoffs.tradeoffs.clear();
+    QTest::addRow("rows without cards") << full << noTradeoffs << false;
+    QTest::addRow("another language") << full << full << true;
+}
+
+void TestIntelligentComparePanel::rowsFilledAgainShowWhatNewRowsShow()
+{
+    QFETCH(IntelligentCompareReport, before);
+    QFETCH(IntelligentCompareReport, after);
+    QFETCH(bool, newLanguage);
+    const ThemeSheet sheet(QStringLiteral("dark"));
+    IntelligentComparePanel kept;
+    kept.resize(700, 2400);
+    kept.setReport(before, IntelligentCompareProfileSource(), nullptr);
+    kept.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&kept));
+    QCoreApplication::processEvents();
+    // The pointer went over every value line: each became selectable.
+    for (IntelligentComparePropertyRowWidget *row : kept.findChildren<IntelligentComparePropertyRowWidget *>()) {
+        for (QLabel *label : row->findChildren<QLabel *>()) {
+            if (label->text() == row->valueText()) {
+                QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
+                QCoreApplication::sendEvent(label, &enter);
+            }
+        }
+    }
+    std::optional<MarkingTranslator> translator;
+    if (newLanguage) {
+        translator.emplace("IntelligentComparePropertyRowWidget");
+        translator->install();
+    }
+    kept.setReport(after, IntelligentCompareProfileSource(), nullptr);
+    IntelligentComparePanel fresh;
+    fresh.resize(kept.size());
+    fresh.setReport(after, IntelligentCompareProfileSource(), nullptr);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(shownRows(kept), shownRows(fresh));
+    // The rows alone, each drawn as the active window: an inactive one takes other colours.
+    const auto picture = [](QWidget &panel) {
+        QApplication::setActiveWindow(&panel);
+        QCoreApplication::processEvents();
+        QWidget *content = panel.findChild<QWidget *>(QStringLiteral("intelligentCompareRows"));
+        QRect shown;
+        for (QWidget *child : content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisibleTo(&panel))
+                shown |= child->geometry();
+        }
+        return content->grab(QRect(0, 0, content->width(), shown.bottom() + 1)).toImage();
+    };
+    QCOMPARE(picture(kept), picture(fresh));
 }
 
 QTEST_MAIN(TestIntelligentComparePanel)
