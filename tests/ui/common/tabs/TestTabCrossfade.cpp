@@ -117,6 +117,9 @@ class TestTabCrossfade : public QObject
 {
     Q_OBJECT
 private slots:
+    // A case that stops at a failed check leaves no clock of its own behind for the next one.
+    void cleanup() { Clock::setInstance(nullptr); }
+
     void pictureIsThePageAsDrawn();
     void noPictureOfAWindowNotOnScreen();
     void differingSquares_data();
@@ -452,7 +455,6 @@ void TestTabCrossfade::keptPicturesGoAfterAPause()
             }
         }
     }
-    Clock::setInstance(nullptr);
 }
 
 #include "TestTabCrossfade.moc"
