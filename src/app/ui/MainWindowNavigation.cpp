@@ -31,6 +31,8 @@
 namespace {
 
 constexpr int kTabFadeMs = 180;
+// Every other tick of the animation timer (16 ms), with room for a tick that comes early.
+constexpr std::chrono::milliseconds kTabFadeFrameInterval{28};
 
 } // namespace
 
@@ -390,7 +392,7 @@ void MainWindow::startTabFade(QWidget *target, const QImage &snapshot)
     m_tabFadeOverlay = overlay;
 
     if (!m_tabFadeAnimation)
-        m_tabFadeAnimation = new QPropertyAnimation(this);
+        m_tabFadeAnimation = new PacedPropertyAnimation(kTabFadeFrameInterval, this);
     else
         disconnect(m_tabFadeAnimation, &QAbstractAnimation::finished, nullptr, nullptr);
     m_tabFadeAnimation->stop();

@@ -731,3 +731,29 @@ void HeldPicture::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     blit(painter, m_picture, event->region());
 }
+
+PacedPropertyAnimation::PacedPropertyAnimation(std::chrono::milliseconds frameInterval, QObject *parent)
+    : QPropertyAnimation(parent)
+    , m_frameInterval(frameInterval)
+{
+}
+
+void PacedPropertyAnimation::updateCurrentValue(const QVariant &value)
+{
+    const int now = currentTime();
+    // The start value is written as the animation starts, before any frame: it does not
+    // count, so the first tick draws at once. A time that went back starts the count again.
+    const bool paced = m_writtenAtMs >= 0 && now >= m_writtenAtMs && now < duration();
+    if (paced && now - m_writtenAtMs < m_frameInterval.count())
+        return;
+    if (now > 0)
+        m_writtenAtMs = now;
+    QPropertyAnimation::updateCurrentValue(value);
+}
+
+void PacedPropertyAnimation::updateState(QAbstractAnimation::State newState, QAbstractAnimation::State oldState)
+{
+    if (oldState == QAbstractAnimation::Stopped)
+        m_writtenAtMs = -1;
+    QPropertyAnimation::updateState(newState, oldState);
+}

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QRegion>
 #include <QWidget>
 
@@ -168,4 +169,30 @@ private:
     bool m_showMarkPending = false;
     /** A paint since the show covered all of the overlay. */
     bool m_paintedWholeSinceShow = false;
+};
+
+/**
+ * A property animation that writes its value at most once in `frameInterval` of its own
+ * time: the first tick after a start at once, then the first tick at least an interval
+ * after the last one written, and always the end value. The tab fade's frames mix two
+ * pictures of a whole page on the CPU each; at every other tick of the animation timer a
+ * 180 ms fade draws six frames instead of eleven, which the eye does not tell apart in so
+ * short a fade, for about half the work. Between two writes the target keeps the value
+ * last written, so what it shows and what it holds agree.
+ */
+class PacedPropertyAnimation : public QPropertyAnimation
+{
+    Q_OBJECT
+
+public:
+    explicit PacedPropertyAnimation(std::chrono::milliseconds frameInterval, QObject *parent = nullptr);
+
+protected:
+    void updateCurrentValue(const QVariant &value) override;
+    void updateState(QAbstractAnimation::State newState, QAbstractAnimation::State oldState) override;
+
+private:
+    std::chrono::milliseconds m_frameInterval;
+    /** The time of the last value written since the start; -1 before the first tick. */
+    int m_writtenAtMs = -1;
 };

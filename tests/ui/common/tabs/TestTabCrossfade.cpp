@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 /** A plain page filled with one colour, that counts the times it is drawn. */
@@ -111,6 +113,20 @@ struct Switched : Window
     }
 };
 
+/** What an animation wrote into its property, and at which of its times. */
+class WrittenValues : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qreal value READ value WRITE setValue)
+
+public:
+    QAbstractAnimation *animation = nullptr;
+    QList<QPair<int, qreal>> writes;
+
+    qreal value() const { return writes.isEmpty() ? 0.0 : writes.last().second; }
+    void setValue(qreal value) { writes.append({animation ? animation->currentTime() : -1, value}); }
+};
+
 } // namespace
 
 class TestTabCrossfade : public QObject
@@ -133,6 +149,8 @@ private slots:
     void theNextFadeDrawsIntoTheLastFadesPictures();
     void keptPicturesGoAfterAPause_data();
     void keptPicturesGoAfterAPause();
+    void pacedAnimationWritesAFrameAnIntervalAndTheEnd_data();
+    void pacedAnimationWritesAFrameAnIntervalAndTheEnd();
 };
 
 void TestTabCrossfade::pictureIsThePageAsDrawn()
@@ -454,6 +472,87 @@ void TestTabCrossfade::keptPicturesGoAfterAPause()
                 QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
             }
         }
+    }
+}
+
+void TestTabCrossfade::pacedAnimationWritesAFrameAnIntervalAndTheEnd_data()
+{
+    QTest::addColumn<int>("tickMs");
+    QTest::addColumn<int>("restartAtMs");
+
+    QTest::newRow("the animation timer's ticks") << 16 << -1;
+    QTest::newRow("early ticks") << 15 << -1;
+    QTest::newRow("a tick a millisecond") << 1 << -1;
+    QTest::newRow("ticks slower than the interval") << 40 << -1;
+    QTest::newRow("stopped and started again") << 16 << 64;
+}
+
+void TestTabCrossfade::pacedAnimationWritesAFrameAnIntervalAndTheEnd()
+{
+    // Each frame of the tab fade mixes two pictures of a whole page; every tick of the
+    // animation timer drew one, twice as many as the eye tells apart in so short a fade.
+    QFETCH(int, tickMs);
+    QFETCH(int, restartAtMs);
+    constexpr int kDuration = 180;
+    constexpr std::chrono::milliseconds kInterval{28};
+
+    WrittenValues target;
+    PacedPropertyAnimation animation(kInterval);
+    target.animation = &animation;
+    animation.setTargetObject(&target);
+    animation.setPropertyName("value");
+    animation.setDuration(kDuration);
+    animation.setStartValue(1.0);
+    animation.setEndValue(0.0);
+    animation.setEasingCurve(QEasingCurve::OutCubic);
+    // Driven by hand: without an event loop turning, the animation timer never ticks.
+    animation.start(QAbstractAnimation::KeepWhenStopped);
+    QList<int> ticks;
+    for (int t = tickMs; t < kDuration; t += tickMs) {
+        if (t == restartAtMs) {
+            animation.stop();
+            target.writes.clear();
+            ticks.clear();
+            animation.start(QAbstractAnimation::KeepWhenStopped);
+        }
+        animation.setCurrentTime(t);
+        ticks.append(t);
+    }
+    animation.setCurrentTime(kDuration);
+    ticks.append(kDuration);
+    QCOMPARE(animation.state(), QAbstractAnimation::Stopped);
+
+    const QEasingCurve curve(QEasingCurve::OutCubic);
+    // The start value as the animation starts (Qt writes it more than once), then the frames.
+    QVERIFY(!target.writes.isEmpty());
+    QList<QPair<int, qreal>> frames;
+    for (const auto &write : std::as_const(target.writes)) {
+        if (write.first == 0)
+            QCOMPARE(write.second, 1.0);
+        else
+            frames.append(write);
+    }
+    QVERIFY(!frames.isEmpty());
+    QCOMPARE(frames.first().first, ticks.first());
+    QCOMPARE(frames.last(), qMakePair(kDuration, 0.0));
+    int previous = -1;
+    for (const auto &[at, value] : frames) {
+        QVERIFY2(ticks.contains(at), qPrintable(QStringLiteral("written at %1 ms, not a tick").arg(at)));
+        QVERIFY(qFuzzyCompare(1.0 + value, 1.0 + (1.0 - curve.valueForProgress(qreal(at) / kDuration))));
+        if (previous >= 0 && at < kDuration)
+            QVERIFY2(at - previous >= kInterval.count(),
+                     qPrintable(QStringLiteral("frames at %1 and %2 ms").arg(previous).arg(at)));
+        previous = at;
+    }
+    // No tick left out that an interval had passed for.
+    int written = frames.first().first;
+    for (int t : ticks) {
+        const bool wasWritten = std::any_of(frames.cbegin(), frames.cend(), [t](const auto &f) { return f.first == t; });
+        if (t - written >= kInterval.count()) {
+            QVERIFY2(wasWritten, qPrintable(QStringLiteral("no frame at %1 ms, %2 ms after the last").arg(t).arg(t - written)));
+        }
+        if (wasWritten)
+            written = t;
     }
 }
 
