@@ -15,10 +15,10 @@ IngredientFunctionalKnowledge &IngredientFunctionalKnowledge::instance()
 
 bool IngredientFunctionalKnowledge::isAvailable()
 {
-    // The plain store first: its first load brings the technical store's with it and marks
-    // its stale texts on the records that load parses, instead of parsing them all again.
-    const bool plain = IngredientFunctionalKnowledgePlainStore::instance().ensureLoaded().ok;
+    // The plain store marks each record's stale texts against the technical store when the
+    // record is first read, so the technical one is loaded first.
     const bool technical = IngredientFunctionalKnowledgeStore::instance().ensureLoaded().ok;
+    const bool plain = IngredientFunctionalKnowledgePlainStore::instance().ensureLoaded().ok;
     return technical && plain;
 }
 

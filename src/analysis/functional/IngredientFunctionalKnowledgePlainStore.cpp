@@ -132,19 +132,54 @@ IngredientFunctionalKnowledgePlainStore &IngredientFunctionalKnowledgePlainStore
 
 OperationStatus IngredientFunctionalKnowledgePlainStore::ensureLoaded()
 {
-    return ensureLoadedWith([] {
+    return ensureLoadedWith([this] {
         auto fresh = readDocument(
             FunctionalKnowledgeFiles::resourcePath(QStringLiteral("ingredient_functional_knowledge_plain.json")));
-        // Marked before publishing, so no reader ever sees a stale text as current.
-        if (fresh->loaded)
-            markStale(*fresh);
+        // Named before publishing, so no reader ever sees one of its stale texts as current.
+        if (fresh->loaded) {
+            QMutexLocker lock(&m_markedMutex);
+            m_markedOnRead = fresh;
+            m_marked.clear();
+        }
         return fresh;
     });
 }
 
+PlainKnowledgeRecord IngredientFunctionalKnowledgePlainStore::record(const QString &ingredientId) const
+{
+    return readableRecord(snapshot(), ingredientId);
+}
+
+PlainKnowledgeRecord IngredientFunctionalKnowledgePlainStore::readableRecord(const std::shared_ptr<const Data> &data,
+                                                                           const QString &ingredientId) const
+{
+    const auto it = data->records.constFind(ingredientId);
+    if (it == data->records.cend())
+        return {};
+    QMutexLocker lock(&m_markedMutex);
+    if (data != m_markedOnRead)
+        return *it;
+    const auto marked = m_marked.constFind(ingredientId);
+    if (marked != m_marked.cend())
+        return *marked;
+    // Under the lock, so two readers of one record mark it once. The technical store never
+    // reads this one, so its load may run here.
+    IngredientFunctionalKnowledgeStore &technical = IngredientFunctionalKnowledgeStore::instance();
+    const bool technicalOk = technical.ensureLoaded().ok;
+    PlainKnowledgeRecord record = *it;
+    // A record without a technical one is checked against an empty record, as it always was.
+    markStale(record, technicalOk ? technical.readRecord(ingredientId) : QJsonObject(), technicalOk);
+    return *m_marked.insert(ingredientId, record);
+}
+
 OperationStatus IngredientFunctionalKnowledgePlainStore::load(const QString &path)
 {
-    return loadWith([&path] { return readDocument(path); });
+    return loadWith([this, &path] {
+        QMutexLocker lock(&m_markedMutex);
+        m_markedOnRead.reset();
+        m_marked.clear();
+        return readDocument(path);
+    });
 }
 
 std::shared_ptr<IngredientFunctionalKnowledgePlainStore::Data> IngredientFunctionalKnowledgePlainStore::readDocument(
@@ -205,7 +240,7 @@ std::optional<QHash<QString, PlainKnowledgeRecord>> IngredientFunctionalKnowledg
 void IngredientFunctionalKnowledgePlainStore::markStale(Data &data)
 {
     // Each technical record parsed once, for this pass only: by the technical store's first
-    // load when this pass makes it (the load parses every record to check it anyway), else
+    // load when this pass makes it (that load then checks each record by its parse), else
     // afresh. The technical store keeps parsed only the records views ask for.
     QSet<QString> checked;
     const bool technicalOk =
@@ -247,8 +282,7 @@ void IngredientFunctionalKnowledgePlainStore::markStaleUnits()
 bool IngredientFunctionalKnowledgePlainStore::hasUsableText(const QString &ingredientId) const
 {
     const auto data = snapshot();
-    const auto it = data->records.constFind(ingredientId);
-    return it != data->records.cend() && hasUsableText(*it);
+    return data->records.contains(ingredientId) && hasUsableText(readableRecord(data, ingredientId));
 }
 
 bool IngredientFunctionalKnowledgePlainStore::hasUsableText(const PlainKnowledgeRecord &record)

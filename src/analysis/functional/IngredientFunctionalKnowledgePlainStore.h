@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 
@@ -67,7 +68,9 @@ struct PlainKnowledgeRecord
  * The plain-language functional knowledge ("qvn_ifk_plain_v1", compiled in as
  * ":/data/ingredient_functional_knowledge_plain.json") and its overlays
  * ("qvn_ifk_plain_i18n_v1"). After the first load every text whose technical sources
- * no longer match its source digest is marked stale, before anyone can read it.
+ * no longer match its source digest is marked stale, before anyone can read it: a
+ * record is marked the first time it is read (`record`, `hasUsableText`), against the
+ * technical store, and kept so marked until the next load.
  *
  * One process-wide instance, loaded on first use and never reloaded; a failed first
  * load is final. Loads are serialised and records are published as one immutable
@@ -79,8 +82,9 @@ public:
     static IngredientFunctionalKnowledgePlainStore &instance();
 
     /**
-     * Success when loaded; the first call loads the compiled-in resource and
-     * marks stale texts. A failure is final and answered again with its code.
+     * Success when loaded; the first call loads the compiled-in resource, whose stale
+     * texts are marked as each record is first read. A failure is final and answered
+     * again with its code.
      */
     [[nodiscard]] OperationStatus ensureLoaded();
 
@@ -91,6 +95,12 @@ public:
      * "invalid_schema", and one warning "IFK plain store: <error>" is logged.
      */
     [[nodiscard]] OperationStatus load(const QString &path);
+
+    /**
+     * The record of an id, its stale texts marked; empty for an unknown id or a store that
+     * is not loaded. After the first load this may load the technical store.
+     */
+    PlainKnowledgeRecord record(const QString &ingredientId) const;
 
     /** Some unit or comparison of the id has a text that is not blank and not stale. */
     bool hasUsableText(const QString &ingredientId) const;
@@ -138,4 +148,16 @@ private:
     static void markStale(Data &data);
     /** Marks the record's texts against `technicalRecord`; every text is stale when the technical store did not load. */
     static void markStale(PlainKnowledgeRecord &record, const QJsonObject &technicalRecord, bool technicalOk);
+    /** The record of `ingredientId` in `data` as readers see it: marked when `data` is the first load's. */
+    PlainKnowledgeRecord readableRecord(const std::shared_ptr<const Data> &data, const QString &ingredientId) const;
+
+    mutable QMutex m_markedMutex;
+    /**
+     * The first load's snapshot, whose records are marked as they are first read (marking
+     * all 516 at once took a quarter of the knowledge read, mostly for records no view
+     * shows). Held until the next load, so no other snapshot can take its address meanwhile.
+     */
+    std::shared_ptr<const Data> m_markedOnRead;
+    /** The records of `m_markedOnRead` read so far, marked. */
+    mutable QHash<QString, PlainKnowledgeRecord> m_marked;
 };

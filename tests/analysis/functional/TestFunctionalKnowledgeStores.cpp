@@ -96,7 +96,9 @@ void TestFunctionalKnowledgeStores::firstUseLoadsFromTheResourceFolder()
 {
     QVERIFY(!technical().isLoaded());
     QVERIFY(plain().ensureLoaded());
-    // The plain store's first load brought the technical store with it for the stale check.
+    // Its only text is stale: asked first, before any record was read, it is not usable.
+    QVERIFY(!plain().hasUsableText(QStringLiteral("whey_protein")));
+    // The first read brought the technical store with it for the stale check.
     QVERIFY(technical().isLoaded());
     QVERIFY(technical().contains(QStringLiteral("acid_casein")));
     const PlainKnowledgeRecord record = plain().record(QStringLiteral("acid_casein"));
@@ -106,8 +108,8 @@ void TestFunctionalKnowledgeStores::firstUseLoadsFromTheResourceFolder()
 
 void TestFunctionalKnowledgeStores::firstLoadMarksAsAMarkAgainstTheLoadedStore()
 {
-    // The first load marks on the technical records its own load parses; a later mark parses
-    // them from the loaded store. Both must find the same texts stale.
+    // The first load's records are marked one by one as they are read; a later mark marks
+    // them all at once. Both must find the same texts stale.
     const auto marks = [] {
         QStringList out;
         for (const QString &id : {QStringLiteral("acid_casein"), QStringLiteral("semolina"),
