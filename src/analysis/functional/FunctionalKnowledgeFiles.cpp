@@ -2,6 +2,7 @@
 
 #include "platform/InputLimits.h"
 #include "platform/JsonFields.h"
+#include "platform/JsonTextScanner.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
@@ -101,6 +102,12 @@ std::optional<JsonArrayPieces> baseRecordPieces(const QString &path, const QStri
         || JsonFields::text(pieces->frame(), "schemaId") != schemaId)
         return std::nullopt;
     return pieces;
+}
+
+bool scansAsOneObject(QByteArrayView text)
+{
+    JsonTextScanner scanner(text, kKnowledgeFileLimits.maxJsonDepth);
+    return scanner.peek() == '{' && scanner.skipValue() && scanner.atEnd();
 }
 
 OperationStatus loadOverlayDocument(FunctionalKnowledgeOverlay &overlay, const QString &path, const QString &schema,

@@ -62,6 +62,13 @@ OperationStatus knowledgeFailure(const QString &code, const QString &detail);
                                                               QByteArray *text);
 
 /**
+ * Whether `text` is one JSON object the strict scanner reads whole (`JsonTextScanner`),
+ * within the knowledge files' depth: such a text is one the document parser reads too,
+ * checked without building its parse tree. False says only that the parser must decide.
+ */
+bool scansAsOneObject(QByteArrayView text);
+
+/**
  * Fills `overlay` from an overlay file with the given schema names: metadata,
  * then the units of every record. Resets the overlay first; a failure leaves it not
  * loaded with the message in `error` ("open_failed:…", "malformed_json:…", "invalid_metadata").

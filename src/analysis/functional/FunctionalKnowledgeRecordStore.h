@@ -94,12 +94,13 @@ protected:
      * Reads the base document at `path` with `schemaId`: every object under
      * "records" becomes `toRecord(id, object, text)`, `text` the record's own
      * bytes in the file, or empty when the file had to be parsed whole (then
-     * the text is the object's to give). A failure logs one warning
-     * "<logTag>: <message>" and gives an empty, attempted Data.
+     * the text is the object's to give). Without `needsObjects` a record whose
+     * text the strict scanner reads is not parsed and its `object` is empty. A
+     * failure logs one warning "<logTag>: <message>" and gives an empty, attempted Data.
      */
     template<typename ToRecord>
     static std::shared_ptr<Data> readRecords(const QString &path, const QString &schemaId, const char *logTag,
-                                             ToRecord toRecord)
+                                             ToRecord toRecord, bool needsObjects = true)
     {
         auto fresh = std::make_shared<Data>();
         {
@@ -111,7 +112,9 @@ protected:
                 bool read = true;
                 for (qsizetype i = 0; read && i < pieces->size(); ++i) {
                     QJsonObject object;
-                    read = pieces->object(i, &object);
+                    // The scan is a fifth of a parse: the technical store keeps only the texts.
+                    read = (!needsObjects && FunctionalKnowledgeFiles::scansAsOneObject(pieces->text(i)))
+                           || pieces->object(i, &object);
                     if (read)
                         fresh->records.insert(pieces->name(i), toRecord(pieces->name(i), object, pieces->text(i)));
                 }

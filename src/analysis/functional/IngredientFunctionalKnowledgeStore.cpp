@@ -109,13 +109,15 @@ std::shared_ptr<IngredientFunctionalKnowledgeStore::Data> IngredientFunctionalKn
     const QString &path, const RecordVisitor *visit)
 {
     // The records' own bytes: serialising each parsed record would cost more than the parse.
-    return readRecords(path, kBaseSchema, "IFK store:",
-                       [visit](const QString &id, const QJsonObject &record, QByteArrayView text) {
-                           if (visit)
-                               (*visit)(id, record);
-                           return !text.isEmpty() ? withoutLayout(text)
-                                                  : QJsonDocument(record).toJson(QJsonDocument::Compact);
-                       });
+    // Only a visitor needs them parsed; the load only checks that each one would parse.
+    return readRecords(
+        path, kBaseSchema, "IFK store:",
+        [visit](const QString &id, const QJsonObject &record, QByteArrayView text) {
+            if (visit)
+                (*visit)(id, record);
+            return !text.isEmpty() ? withoutLayout(text) : QJsonDocument(record).toJson(QJsonDocument::Compact);
+        },
+        visit != nullptr);
 }
 
 QJsonObject IngredientFunctionalKnowledgeStore::record(const QString &ingredientId) const

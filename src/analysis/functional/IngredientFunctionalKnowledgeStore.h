@@ -63,8 +63,8 @@ public:
     using RecordVisitor = std::function<void(const QString &ingredientId, const QJsonObject &record)>;
 
     /**
-     * `ensureLoaded`, showing `visit` every record parsed: the first load hands over the
-     * parse it makes of each record anyway, a store loaded before parses each afresh, so a
+     * `ensureLoaded`, showing `visit` every record parsed: a first load made here parses each
+     * record as it checks it and hands that over, a store loaded before parses each afresh, so a
      * pass over every record (the plain store's stale check) parses each once. A failed
      * load may have shown some records before it failed: the status says to disregard them.
      */

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonParseError>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +53,8 @@ private slots:
 
     void storeLoadFailures_data();
     void storeLoadFailures();
+    void damagedRecordFailsTheLoad_data();
+    void damagedRecordFailsTheLoad();
     void fileOverTheLimitsIsNamedAsSuch();
     void failedFirstLoadIsNotRetried();
     void recordsThatAreNotObjectsAreSkipped();
@@ -173,6 +176,42 @@ void TestFunctionalKnowledgeStores::storeLoadFailures()
 
     QVERIFY(technical().load(fixture(QStringLiteral("ingredient_functional_knowledge.json"))));
     QVERIFY(plain().load(fixture(QStringLiteral("ingredient_functional_knowledge_plain.json"))));
+}
+
+void TestFunctionalKnowledgeStores::damagedRecordFailsTheLoad_data()
+{
+    QTest::addColumn<QByteArray>("record");
+
+    // Each is cut out of the file as a record, and each is no JSON the parser reads.
+    QTest::addRow("comma before the closing brace") << QByteArray(R"({"id": "b",})");
+    QTest::addRow("number beyond a double") << QByteArray(R"({"id": "b", "n": 1e999})");
+    QTest::addRow("text that is not UTF-8") << QByteArray("{\"id\": \"b\xff\"}");
+    QTest::addRow("word that is no literal") << QByteArray(R"({"id": "b", "ok": tru})");
+    QTest::addRow("two values without a comma") << QByteArray(R"({"id": "b" "n": 1})");
+}
+
+void TestFunctionalKnowledgeStores::damagedRecordFailsTheLoad()
+{
+    QFETCH(QByteArray, record);
+    // The load keeps the records' texts without parsing them: one that would not parse
+    // still fails the whole load, with the parser's own reason.
+    const QByteArray text = R"({"schemaVersion": 1, "schemaId": "qvn_ifk_v1", "records": {"a": {"id": "a"}, "b": )"
+                            + record + "}}";
+    QJsonParseError parseError;
+    QVERIFY(QJsonDocument::fromJson(text, &parseError).isNull());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ingredient_functional_knowledge.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    file.close();
+
+    LogCapture log;
+    const OperationStatus status = technical().load(path);
+    QCOMPARE(status.code, QStringLiteral("malformed_json"));
+    QCOMPARE(status.message, QStringLiteral("malformed_json:") + parseError.errorString());
+    QVERIFY(!technical().isLoaded());
+    QVERIFY(!technical().contains(QStringLiteral("a")));
+    QVERIFY(technical().load(fixture(QStringLiteral("ingredient_functional_knowledge.json"))));
 }
 
 void TestFunctionalKnowledgeStores::fileOverTheLimitsIsNamedAsSuch()
