@@ -1,11 +1,15 @@
 // The whole start-up assembly of the ingredient catalog with the shipped
 // classified catalog and intelligence file: a first start (the built-in catalog
 // becomes the user's file) and an unchanged restart (read, merge, repair,
-// recognise, nothing to write).
+// recognise, nothing to write); and the catalog file a first start hands to the
+// writer thread, written alone.
 #include "BenchMain.h"
+#include "CallgrindWindow.h"
 #include "catalog/CatalogAssembly.h"
+#include "catalog/IngredientCatalogFile.h"
 #include "catalog/IngredientUserMetaStore.h"
 #include "catalog/QvnCategoryRegistry.h"
+#include "platform/AppDataPaths.h"
 #include "platform/InstallDataPath.h"
 
 #include <QCoreApplication>
@@ -76,6 +80,36 @@ void BM_UnchangedRestart(benchmark::State &state)
         benchmark::DoNotOptimize(assemble(inputs));
 }
 BENCHMARK(BM_UnchangedRestart)->Unit(benchmark::kMillisecond);
+
+// The write of the first start's catalog (about 500 rows) that the window hands to the
+// writer thread, in the file form every reader reads. Under callgrind the collected
+// instructions divided by the measured calls are one write.
+void BM_FirstStartCatalogWrite(benchmark::State &state)
+{
+    BenchFolders folders;
+    const CatalogAssemblyInputs inputs = folders.inputs();
+    IngredientCatalog catalog;
+    IngredientIntelligenceMap intelligence;
+    IngredientUserMetaStore userMeta;
+    assembleIngredientCatalog(inputs, catalog, intelligence, userMeta);
+    const QString path = inputs.dataDir + "/ingredients.json";
+    CallgrindWindow window;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // As on a first start: no file and no rolling copies yet.
+        QDir(inputs.dataDir).removeRecursively();
+        QDir().mkpath(inputs.dataDir);
+        state.ResumeTiming();
+        const OperationStatus saved = window.measure(
+            [&] { return saveIngredientCatalogJson(path, catalog, AppDataPaths::rollingCopiesKept); });
+        if (!saved) {
+            state.SkipWithError("the catalog was not written");
+            break;
+        }
+    }
+    state.counters["rows"] = double(catalog.size());
+}
+BENCHMARK(BM_FirstStartCatalogWrite)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -21,6 +21,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -60,18 +61,6 @@ OptionalNumber optionalOf(const QJsonObject &o, const char *key)
             n.set(d);
     }
     return n;
-}
-
-void putOptional(QJsonObject &o, const char *key, const OptionalNumber &n)
-{
-    if (n.isSet() && std::isfinite(n.value))
-        o.insert(QLatin1String(key), n.value);
-}
-
-void putIfNotEmpty(QJsonObject &o, const char *key, const QString &value)
-{
-    if (!value.isEmpty())
-        o.insert(QLatin1String(key), value);
 }
 
 /**
@@ -193,73 +182,258 @@ Ingredient readIngredient(const QJsonObject &o)
     return ing;
 }
 
-QJsonObject writeIngredient(const Ingredient &ing)
+/**
+ * Room for `count` more bytes at the end of `out`, to be written through the pointer and
+ * cut back with `endAt`: appending byte by byte cost a call and a capacity check a byte.
+ */
+char *appendRoom(QByteArray &out, qsizetype count)
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("name"), ing.name);
-    o.insert(QStringLiteral("id"), ing.id);
-    o.insert(QStringLiteral("category"), ing.category);
-    o.insert(QStringLiteral("tab"), ingredientFormWord(ing));
-    o.insert(QStringLiteral("unit"), ing.unit);
-    putOptional(o, "protein", ing.protein);
-    putOptional(o, "fat", ing.fat);
-    putOptional(o, "fiber", ing.fiber);
-    putOptional(o, "density", ing.density);
-    putOptional(o, "usageMin", ing.usageMin);
-    putOptional(o, "usageMax", ing.usageMax);
-    o.insert(QStringLiteral("functionalTags"), ing.functionalTags);
-    o.insert(QStringLiteral("functionalRole"), ing.functionalRole);
-    putOptional(o, "digestibility", ing.digestibility);
-    putOptional(o, "solubility", ing.solubility);
-    // Kept so that scores the user set on a catalog row survive a restart.
-    putOptional(o, "binding", ing.binding);
-    putOptional(o, "bindingRating", ing.bindingRating);
-    putOptional(o, "attraction", ing.attraction);
-    putOptional(o, "gluten", ing.gluten);
-    putOptional(o, "oilContent", ing.oilContent);
-    o.insert(QStringLiteral("seasonal"), ing.seasonal);
-    o.insert(QStringLiteral("description"), ing.description);
-    o.insert(QStringLiteral("notes"), ing.notes);
-    o.insert(QStringLiteral("imagePath"), ing.imagePath);
-    o.insert(QStringLiteral("isHumectant"), ing.isHumectant);
-    o.insert(QStringLiteral("isOil"), ing.isOil);
-    o.insert(QStringLiteral("evaporationFactor"), ing.evaporationFactor);
-    o.insert(QStringLiteral("dryEggPowderPercent"), clampedDryEggPowderPercent(ing.dryEggPowderPercent));
-    o.insert(QStringLiteral("userAdded"), ing.userAdded);
-    o.insert(QStringLiteral("userModified"), ing.userModified);
+    const qsizetype at = out.size();
+    if (out.capacity() < at + count)
+        out.reserve(2 * (at + count));
+    out.resize(at + count);
+    return out.data() + at;
+}
 
-    if (IngredientAmino::isUsableProfile(ing.aminoProfile))
-        o.insert(QStringLiteral("aminoProfile"), writeAminoProfileJson(ing.aminoProfile));
-    putIfNotEmpty(o, "aminoProfileSource", ing.aminoProfileSource);
+void endAt(QByteArray &out, const char *end)
+{
+    out.truncate(end - out.constData());
+}
+
+/**
+ * A JSON text appended as `QJsonDocument::toJson(Compact)` writes the same text: `"` and
+ * `\` escaped, the controls as \b \f \n \r \t or \u00xx, a UTF-16 unit that is no half of
+ * a pair as \uxxxx, everything else in UTF-8.
+ */
+void appendJsonText(QByteArray &out, const QString &text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *const end = p + text.size();
+    // Six bytes a unit at most (\u00xx; a pair takes four for two).
+    char *to = appendRoom(out, 6 * text.size() + 2);
+    *to++ = '"';
+    while (p < end) {
+        const char16_t u = *p++;
+        if (u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\') {
+            *to++ = char(u);
+        } else if (u < 0x80) {
+            *to++ = '\\';
+            switch (u) {
+            case u'"': *to++ = '"'; break;
+            case u'\\': *to++ = '\\'; break;
+            case u'\b': *to++ = 'b'; break;
+            case u'\f': *to++ = 'f'; break;
+            case u'\n': *to++ = 'n'; break;
+            case u'\r': *to++ = 'r'; break;
+            case u'\t': *to++ = 't'; break;
+            default:
+                *to++ = 'u';
+                *to++ = '0';
+                *to++ = '0';
+                *to++ = kHex[u >> 4];
+                *to++ = kHex[u & 0xf];
+            }
+        } else if (u < 0x800) {
+            *to++ = char(0xc0 | (u >> 6));
+            *to++ = char(0x80 | (u & 0x3f));
+        } else if (!QChar::isSurrogate(u)) {
+            *to++ = char(0xe0 | (u >> 12));
+            *to++ = char(0x80 | ((u >> 6) & 0x3f));
+            *to++ = char(0x80 | (u & 0x3f));
+        } else if (QChar::isHighSurrogate(u) && p < end && QChar::isLowSurrogate(*p)) {
+            const char32_t c = QChar::surrogateToUcs4(u, *p++);
+            *to++ = char(0xf0 | (c >> 18));
+            *to++ = char(0x80 | ((c >> 12) & 0x3f));
+            *to++ = char(0x80 | ((c >> 6) & 0x3f));
+            *to++ = char(0x80 | (c & 0x3f));
+        } else {
+            *to++ = '\\';
+            *to++ = 'u';
+            for (int shift = 12; shift >= 0; shift -= 4)
+                *to++ = kHex[(u >> shift) & 0xf];
+        }
+    }
+    *to++ = '"';
+    endAt(out, to);
+}
+
+/**
+ * A number as the document writer writes a `QJsonValue` of it: a whole number within a
+ * double's exact integers (2^53) as an integer, any other in its shortest form, one that is
+ * not finite as null.
+ */
+void appendJsonNumber(QByteArray &out, double value)
+{
+    constexpr double kExactIntegers = 9007199254740992.0;
+    if (!std::isfinite(value)) {
+        out.append("null");
+    } else if (value == std::trunc(value) && value <= kExactIntegers && value >= -kExactIntegers - 1) {
+        // 2^53 has 16 digits, and a sign.
+        char *to = appendRoom(out, 20);
+        endAt(out, std::to_chars(to, to + 20, qint64(value)).ptr);
+    } else {
+        out.append(QByteArray::number(value, 'g', QLocale::FloatingPointShortest));
+    }
+}
+
+/**
+ * One JSON object written straight into the file's bytes in the form the document writer
+ * gives it. The document keeps an object's members in the order of their keys, so they
+ * are written in that order (ASCII keys, compared byte by byte). The catalog file of a
+ * first start (500 rows) took about 13 ms of the writer thread built as a document and
+ * serialised after.
+ */
+class CompactObjectWriter
+{
+public:
+    explicit CompactObjectWriter(QByteArray &out) : m_out(out) { m_out.append('{'); }
+    ~CompactObjectWriter() { m_out.append('}'); }
+    CompactObjectWriter(const CompactObjectWriter &) = delete;
+    CompactObjectWriter &operator=(const CompactObjectWriter &) = delete;
+
+    void text(QLatin1StringView key, const QString &value)
+    {
+        writeKey(key);
+        appendJsonText(m_out, value);
+    }
+    void textIfNotEmpty(QLatin1StringView key, const QString &value)
+    {
+        if (!value.isEmpty())
+            text(key, value);
+    }
+    void number(QLatin1StringView key, double value)
+    {
+        writeKey(key);
+        appendJsonNumber(m_out, value);
+    }
+    /** Optional numbers: only a set, finite one. */
+    void optional(QLatin1StringView key, const OptionalNumber &n)
+    {
+        if (n.isSet() && std::isfinite(n.value))
+            number(key, n.value);
+    }
+    void boolean(QLatin1StringView key, bool value)
+    {
+        writeKey(key);
+        m_out.append(value ? "true" : "false");
+    }
+    /** A nested object, in the document writer's form. */
+    void object(QLatin1StringView key, const QJsonObject &value)
+    {
+        writeKey(key);
+        m_out.append(QJsonDocument(value).toJson(QJsonDocument::Compact));
+    }
+    /** Starts a member whose value the caller writes next. */
+    void writeKey(QLatin1StringView key)
+    {
+        Q_ASSERT_X(m_last.isNull() || m_last < key, "CompactObjectWriter", "members out of the document's order");
+        const bool first = m_last.isNull();
+        m_last = key;
+        char *to = appendRoom(m_out, key.size() + 4);
+        if (!first)
+            *to++ = ',';
+        *to++ = '"';
+        to = std::copy_n(key.data(), key.size(), to);
+        *to++ = '"';
+        *to++ = ':';
+        endAt(m_out, to);
+    }
+
+private:
+    QByteArray &m_out;
+    QLatin1StringView m_last;
+};
+
+/** The amino acid keys in the document's order, each with its acid. */
+const QList<std::pair<QByteArray, int>> &aminoKeysInOrder()
+{
+    static const QList<std::pair<QByteArray, int>> keys = [] {
+        QList<std::pair<QByteArray, int>> sorted;
+        for (int a = 0; a < kAminoAcidCount; ++a)
+            sorted.append({aminoAcidKey(AminoAcid(a)).toLatin1(), a});
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    }();
+    return keys;
+}
+
+/** The "aminoProfile" object: every value of 0 or more under its key. */
+void writeAminoProfile(QByteArray &out, const AminoProfile &profile)
+{
+    CompactObjectWriter o(out);
+    for (const auto &[key, acid] : aminoKeysInOrder()) {
+        if (profile[acid] >= 0.0)
+            o.number(QLatin1StringView(key), profile[acid]);
+    }
+}
+
+/** A row, its members in the order of their keys. */
+void writeIngredient(QByteArray &out, const Ingredient &ing)
+{
+    CompactObjectWriter o(out);
+    if (IngredientAmino::isUsableProfile(ing.aminoProfile)) {
+        o.writeKey(QLatin1StringView("aminoProfile"));
+        writeAminoProfile(out, ing.aminoProfile);
+    }
     if (ing.aminoProfileConfidence > 0.0)
-        o.insert(QStringLiteral("aminoProfileConfidence"), ing.aminoProfileConfidence);
+        o.number(QLatin1StringView("aminoProfileConfidence"), ing.aminoProfileConfidence);
     if (ing.aminoProfileKind != AminoProfileKind::Unknown)
-        o.insert(QStringLiteral("aminoProfileKind"), aminoProfileKindWord(ing.aminoProfileKind));
-    if (ing.hasMeasuredAminoProfile)
-        o.insert(QStringLiteral("hasMeasuredAminoProfile"), true);
+        o.text(QLatin1StringView("aminoProfileKind"), aminoProfileKindWord(ing.aminoProfileKind));
+    o.textIfNotEmpty(QLatin1StringView("aminoProfileSource"), ing.aminoProfileSource);
+    o.textIfNotEmpty(QLatin1StringView("aminoSourceBasis"), ing.aminoSourceBasis);
+    o.textIfNotEmpty(QLatin1StringView("aminoSourceNote"), ing.aminoSourceNote);
+    o.textIfNotEmpty(QLatin1StringView("aminoSourceReference"), ing.aminoSourceReference);
+    o.optional(QLatin1StringView("attraction"), ing.attraction);
+    // Kept so that scores the user set on a catalog row survive a restart.
+    o.optional(QLatin1StringView("binding"), ing.binding);
+    o.optional(QLatin1StringView("bindingRating"), ing.bindingRating);
+    o.text(QLatin1StringView("category"), ing.category);
+    o.optional(QLatin1StringView("density"), ing.density);
+    o.text(QLatin1StringView("description"), ing.description);
+    o.optional(QLatin1StringView("digestibility"), ing.digestibility);
+    o.number(QLatin1StringView("dryEggPowderPercent"), clampedDryEggPowderPercent(ing.dryEggPowderPercent));
+    o.number(QLatin1StringView("evaporationFactor"), ing.evaporationFactor);
+    o.optional(QLatin1StringView("fat"), ing.fat);
+    o.optional(QLatin1StringView("fiber"), ing.fiber);
+    o.text(QLatin1StringView("functionalRole"), ing.functionalRole);
+    o.text(QLatin1StringView("functionalTags"), ing.functionalTags);
+    o.optional(QLatin1StringView("gluten"), ing.gluten);
     if (ing.hasEstimatedAminoProfile)
-        o.insert(QStringLiteral("hasEstimatedAminoProfile"), true);
-    putIfNotEmpty(o, "aminoSourceReference", ing.aminoSourceReference);
-    putIfNotEmpty(o, "aminoSourceNote", ing.aminoSourceNote);
-    putIfNotEmpty(o, "aminoSourceBasis", ing.aminoSourceBasis);
-    putIfNotEmpty(o, "profileCompleteness", ing.profileCompleteness);
+        o.boolean(QLatin1StringView("hasEstimatedAminoProfile"), true);
+    if (ing.hasMeasuredAminoProfile)
+        o.boolean(QLatin1StringView("hasMeasuredAminoProfile"), true);
+    o.text(QLatin1StringView("id"), ing.id);
+    if (ing.hasIdentityMapping && isValidIdentityMapping(ing.identityMapping))
+        o.object(QLatin1StringView("identityMapping"),
+                 QJsonObject::fromVariantMap(writeIdentityMappingJson(ing.identityMapping)));
+    o.text(QLatin1StringView("imagePath"), ing.imagePath);
+    o.boolean(QLatin1StringView("isHumectant"), ing.isHumectant);
+    o.boolean(QLatin1StringView("isOil"), ing.isOil);
+    o.text(QLatin1StringView("name"), ing.name);
+    o.text(QLatin1StringView("notes"), ing.notes);
+    o.textIfNotEmpty(QLatin1StringView("nutritionSource"), ing.nutritionSource);
+    o.optional(QLatin1StringView("oilContent"), ing.oilContent);
     if (ing.productSpecificSet)
-        o.insert(QStringLiteral("productSpecific"), ing.productSpecific);
-    putIfNotEmpty(o, "sourceDocument", ing.sourceDocument);
-    putIfNotEmpty(o, "sourceDocumentRevision", ing.sourceDocumentRevision);
-    putIfNotEmpty(o, "nutritionSource", ing.nutritionSource);
-
+        o.boolean(QLatin1StringView("productSpecific"), ing.productSpecific);
+    o.textIfNotEmpty(QLatin1StringView("profileCompleteness"), ing.profileCompleteness);
+    o.optional(QLatin1StringView("protein"), ing.protein);
     if (ing.hasReferenceAssignment && ing.referenceAssignment.status != qint32(ReferenceAssignmentStatus::None)
         && !ing.referenceAssignment.referenceIngredientId.isEmpty()) {
         ReferenceAssignment copy = ing.referenceAssignment;
         copy.userIngredientId = ing.id;
-        o.insert(QStringLiteral("referenceAssignment"),
-                 QJsonObject::fromVariantMap(writeReferenceAssignmentJson(copy)));
+        o.object(QLatin1StringView("referenceAssignment"), QJsonObject::fromVariantMap(writeReferenceAssignmentJson(copy)));
     }
-    if (ing.hasIdentityMapping && isValidIdentityMapping(ing.identityMapping))
-        o.insert(QStringLiteral("identityMapping"),
-                 QJsonObject::fromVariantMap(writeIdentityMappingJson(ing.identityMapping)));
-    return o;
+    o.text(QLatin1StringView("seasonal"), ing.seasonal);
+    o.optional(QLatin1StringView("solubility"), ing.solubility);
+    o.textIfNotEmpty(QLatin1StringView("sourceDocument"), ing.sourceDocument);
+    o.textIfNotEmpty(QLatin1StringView("sourceDocumentRevision"), ing.sourceDocumentRevision);
+    o.text(QLatin1StringView("tab"), ingredientFormWord(ing));
+    o.text(QLatin1StringView("unit"), ing.unit);
+    o.optional(QLatin1StringView("usageMax"), ing.usageMax);
+    o.optional(QLatin1StringView("usageMin"), ing.usageMin);
+    o.boolean(QLatin1StringView("userAdded"), ing.userAdded);
+    o.boolean(QLatin1StringView("userModified"), ing.userModified);
 }
 
 } // namespace
@@ -273,15 +447,6 @@ void readAminoProfileJson(const QJsonObject &object, AminoProfile &profile)
     }
 }
 
-QJsonObject writeAminoProfileJson(const AminoProfile &profile)
-{
-    QJsonObject o;
-    for (int a = 0; a < kAminoAcidCount; ++a) {
-        if (profile[a] >= 0.0)
-            o.insert(aminoAcidKey(AminoAcid(a)), profile[a]);
-    }
-    return o;
-}
 
 OperationStatus loadIngredientCatalogJson(const QString &path, IngredientCatalog *ingredients,
                                           IngredientCatalogLoadReport *report)
@@ -346,12 +511,18 @@ OperationStatus loadIngredientCatalogJson(const QString &path, IngredientCatalog
 OperationStatus saveIngredientCatalogJson(const QString &path, const IngredientCatalog &ingredients,
                                           int rollingCopiesToKeep)
 {
-    QJsonArray array;
-    for (const Ingredient &ing : ingredients)
-        array.append(writeIngredient(ing));
-    QJsonObject root;
-    root.insert(QStringLiteral("schemaVersion"), 3);
-    root.insert(QStringLiteral("lastModified"), Clock::instance().currentUtc().toString(Qt::ISODate));
-    root.insert(QStringLiteral("ingredients"), array);
-    return writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Compact), rollingCopiesToKeep);
+    // Written straight, as the document writer wrote it: {"ingredients":[…],"lastModified":…,"schemaVersion":3}.
+    QByteArray bytes;
+    // About 1.1 kB a row: one allocation for the whole file as a rule.
+    bytes.reserve(1200 * (ingredients.size() + 1));
+    bytes += "{\"ingredients\":[";
+    for (qsizetype i = 0; i < ingredients.size(); ++i) {
+        if (i > 0)
+            bytes += ',';
+        writeIngredient(bytes, ingredients.at(i));
+    }
+    bytes += "],\"lastModified\":";
+    appendJsonText(bytes, Clock::instance().currentUtc().toString(Qt::ISODate));
+    bytes += ",\"schemaVersion\":3}";
+    return writeFileAtomically(path, bytes, rollingCopiesToKeep);
 }

@@ -37,5 +37,3 @@ inline constexpr InputLimits kIngredientCatalogFileLimits{64 * kMiB, 32};
 
 /** Fills `profile` from an "aminoProfile" object: each known key with a number of 0 or more. */
 void readAminoProfileJson(const QJsonObject &object, AminoProfile &profile);
-/** The "aminoProfile" object: every value of 0 or more under its key. */
-QJsonObject writeAminoProfileJson(const AminoProfile &profile);

@@ -2,11 +2,16 @@
 #include "platform/InstallDataPath.h"
 #include "catalog/IngredientCatalogFile.h"
 #include "core/IngredientFieldRules.h"
+#include "catalog/ClassifiedCatalogCsv.h"
+#include "platform/Clock.h"
+#include "support/FixturePaths.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <limits>
 
 namespace {
 
@@ -28,6 +33,92 @@ QJsonValue storedFormWord(const QString &path, const char *key = "tab")
         return QJsonValue(QJsonValue::Undefined);
     const QJsonArray ingredients = QJsonDocument::fromJson(f.readAll()).object().value("ingredients").toArray();
     return ingredients.isEmpty() ? QJsonValue(QJsonValue::Undefined) : ingredients.first().toObject().value(QLatin1String(key));
+}
+
+/**
+ * Rows that reach every branch of the writer: each field set, texts with every kind of
+ * escape (quotes, controls, non-Latin text, a character beyond the first plane, a lone
+ * surrogate), numbers whole and not, small and beyond a double's exact integers.
+ */
+IngredientCatalog catalogOfEveryKindOfValue()
+{
+    Ingredient full;
+    full.name = QStringLiteral("Quote \" and back\\slash / slash");
+    full.id = QStringLiteral("full_row");
+    full.category = QStringLiteral("Fishmeal");
+    full.unit = QStringLiteral("g");
+    full.protein.set(72.5);
+    full.fat.set(0.1);
+    full.fiber.set(1e6);
+    full.density.set(1.0);
+    full.usageMin.set(1e-7);
+    full.usageMax.set(123456789012345.0);
+    full.digestibility.set(9007199254740994.0);
+    full.solubility.set(-0.0);
+    full.binding.set(1e21);
+    full.bindingRating.set(2.0 / 3.0);
+    full.attraction.set(-5.0);
+    full.gluten.set(0.0);
+    full.oilContent.set(99.99);
+    full.functionalTags = QStringLiteral("tab\there, new\nline, cr\r, \b\f, \x01\x1f, del \x7f");
+    full.functionalRole = QStringLiteral("Mühle – 50 µm ✓ ") + QString::fromUcs4(U"\U0001F41F");
+    full.seasonal = QString(QChar(0xD800)) + QStringLiteral("x") + QChar(0xDC00);
+    full.description = QStringLiteral("</script> & <b>");
+    full.notes = QStringLiteral("\u2028 and \u2029");
+    full.imagePath = QStringLiteral("C:\\images\\fish.png");
+    full.isHumectant = true;
+    full.isOil = true;
+    full.evaporationFactor = 0.85;
+    full.dryEggPowderPercent = 40;
+    full.userAdded = true;
+    full.userModified = true;
+    for (int a = 0; a < kAminoAcidCount; ++a)
+        full.aminoProfile[a] = a % 3 == 0 ? -1.0 : 0.25 * a;
+    full.aminoProfileSource = QStringLiteral("lab");
+    full.aminoProfileConfidence = 0.7;
+    full.aminoProfileKind = AminoProfileKind::HydrolysateEstimate;
+    full.hasMeasuredAminoProfile = true;
+    full.hasEstimatedAminoProfile = true;
+    full.aminoSourceReference = QStringLiteral("ref");
+    full.aminoSourceNote = QStringLiteral("note");
+    full.aminoSourceBasis = QStringLiteral("basis");
+    full.profileCompleteness = QStringLiteral("partial");
+    full.productSpecificSet = true;
+    full.productSpecific = false;
+    full.sourceDocument = QStringLiteral("doc");
+    full.sourceDocumentRevision = QStringLiteral("3");
+    full.nutritionSource = QStringLiteral("label");
+    full.hasReferenceAssignment = true;
+    full.referenceAssignment.referenceIngredientId = QStringLiteral("fishmeal");
+    full.referenceAssignment.status = 1;
+    full.hasIdentityMapping = true;
+    full.identityMapping.canonicalIngredientId = QStringLiteral("fishmeal");
+    full.identityMapping.confirmationSource = 3;
+
+    Ingredient bare;
+    bare.name = QStringLiteral("x");
+    bare.id = QStringLiteral("x");
+
+    Ingredient numbers;
+    numbers.name = QStringLiteral("numbers");
+    numbers.id = QStringLiteral("numbers");
+    numbers.protein.set(1e16);
+    numbers.fat.set(1e15 + 0.5);
+    numbers.fiber.set(1e-5);
+    numbers.density.set(123456.789);
+    numbers.usageMin.set(-1e-300);
+    numbers.usageMax.set(5e-324);
+    numbers.digestibility.set(1.7976931348623157e308);
+    numbers.solubility.set(-9007199254740993.0);
+    numbers.binding.set(-9007199254740992.0);
+    numbers.bindingRating.set(100000.0);
+    numbers.attraction.set(1234567.0);
+    numbers.gluten.set(0.000123);
+    numbers.evaporationFactor = std::numeric_limits<double>::quiet_NaN();
+    numbers.aminoProfileConfidence = 1e-9;
+
+    Ingredient blank;
+    return {full, bare, numbers, blank};
 }
 
 QByteArray catalogWith(const QJsonObject &ingredient, int schemaVersion = -1)
@@ -67,6 +158,8 @@ private slots:
     void invalidDocuments_data();
     void invalidDocuments();
     void failedSaveKeepsOldFile();
+    void writtenAsBefore();
+    void builtInCatalogWrittenInTheDocumentForm();
 
 private:
     Ingredient roundTrip(const Ingredient &ingredient);
@@ -472,6 +565,48 @@ void TestIngredientCatalogFile::failedSaveKeepsOldFile()
     QVERIFY(!status.message.isEmpty());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("keep"));
+}
+
+void TestIngredientCatalogFile::writtenAsBefore()
+{
+    // Every reader of the file (this program's earlier versions, backups, the data health
+    // check) has read what the document writer made of these rows: the same bytes, to the last.
+    ManualClock clock;
+    clock.setUtcBase(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7), Qt::UTC));
+    Clock::setInstance(&clock);
+    const QString path = m_dir.filePath("written.json");
+    const OperationStatus saved = saveIngredientCatalogJson(path, catalogOfEveryKindOfValue());
+    Clock::setInstance(nullptr);
+    QVERIFY2(saved.ok, qPrintable(saved.message));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QFile expected(TestPaths::testDataFile(QStringLiteral("catalog/ingredients_every_kind_of_value.json")));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), expected.readAll());
+}
+
+void TestIngredientCatalogFile::builtInCatalogWrittenInTheDocumentForm()
+{
+    // The first start writes the built-in rows: what the document writer makes of the file's
+    // own parse is the file again, and the rows read back as they were.
+    IngredientCatalog builtIn;
+    QVERIFY(importClassifiedCatalogCsv(TestPaths::sourceFile(QStringLiteral("resources/data/ingredient_catalog_CLASSIFIED.csv")), &builtIn));
+    QVERIFY(builtIn.size() > 400);
+    const QString path = m_dir.filePath("built_in.json");
+    QVERIFY(saveIngredientCatalogJson(path, builtIn));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QCOMPARE(QJsonDocument::fromJson(bytes).toJson(QJsonDocument::Compact), bytes);
+    IngredientCatalog back;
+    QVERIFY(loadIngredientCatalogJson(path, &back));
+    QCOMPARE(back.size(), builtIn.size());
+    // The rows read back write the same rows (only the time of the save differs).
+    QVERIFY(saveIngredientCatalogJson(path, back));
+    QFile again(path);
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    const auto rowsOf = [](const QByteArray &file) { return file.first(file.indexOf(",\"lastModified\"")); };
+    QCOMPARE(rowsOf(again.readAll()), rowsOf(bytes));
 }
 
 QTEST_GUILESS_MAIN(TestIngredientCatalogFile)
