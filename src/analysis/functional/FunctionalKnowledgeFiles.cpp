@@ -104,6 +104,39 @@ std::optional<JsonArrayPieces> baseRecordPieces(const QString &path, const QStri
     return pieces;
 }
 
+QByteArray withoutLayout(QByteArrayView text)
+{
+    // The texts are parsed only when a view asks for a record. Kept as they are, the
+    // technical records take 1.7 MB: compressed at zlib's fastest level they took 0.7 MB,
+    // for about 15 ms of every start's CPU (deflate of each record), more than their parse.
+    // Written through a pointer into a buffer of the text's size: appending byte by byte
+    // cost a call with a capacity check for every byte of the file, about as much as the parse.
+    QByteArray compact(text.size(), Qt::Uninitialized);
+    char *out = compact.data();
+    const char *in = text.data();
+    const char *const end = in + text.size();
+    while (in < end) {
+        const char c = *in++;
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
+            continue;
+        *out++ = c;
+        if (c != '"')
+            continue;
+        while (in < end) {
+            const char s = *in++;
+            *out++ = s;
+            if (s == '\\' && in < end)
+                *out++ = *in++;
+            else if (s == '"')
+                break;
+        }
+    }
+    compact.truncate(out - compact.constData());
+    // Kept: the buffer was sized for the text with its layout.
+    compact.squeeze();
+    return compact;
+}
+
 bool scansAsOneObject(QByteArrayView text)
 {
     JsonTextScanner scanner(text, kKnowledgeFileLimits.maxJsonDepth);

@@ -62,6 +62,13 @@ OperationStatus knowledgeFailure(const QString &code, const QString &detail);
                                                               QByteArray *text);
 
 /**
+ * A record's JSON text as the stores keep it: without the white space between its tokens,
+ * which parses to the same record (the shipped files' indentation is a third of their
+ * bytes). `text` must be well-formed JSON (a record the load checked).
+ */
+QByteArray withoutLayout(QByteArrayView text);
+
+/**
  * Whether `text` is one JSON object the strict scanner reads whole (`JsonTextScanner`),
  * within the knowledge files' depth: such a text is one the document parser reads too,
  * checked without building its parse tree. False says only that the parser must decide.

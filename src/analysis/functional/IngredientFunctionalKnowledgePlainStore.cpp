@@ -7,8 +7,8 @@
 #include "platform/SharedTexts.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QMutexLocker>
-#include <QSet>
 
 #include <algorithm>
 
@@ -136,13 +136,40 @@ OperationStatus IngredientFunctionalKnowledgePlainStore::ensureLoaded()
         auto fresh = readDocument(
             FunctionalKnowledgeFiles::resourcePath(QStringLiteral("ingredient_functional_knowledge_plain.json")));
         // Named before publishing, so no reader ever sees one of its stale texts as current.
-        if (fresh->loaded) {
-            QMutexLocker lock(&m_markedMutex);
-            m_markedOnRead = fresh;
-            m_marked.clear();
-        }
+        readFrom(fresh, true);
         return fresh;
     });
+}
+
+OperationStatus IngredientFunctionalKnowledgePlainStore::load(const QString &path)
+{
+    return loadWith([this, &path] {
+        auto fresh = readDocument(path);
+        readFrom(fresh, false);
+        return fresh;
+    });
+}
+
+void IngredientFunctionalKnowledgePlainStore::readFrom(std::shared_ptr<const Data> data, bool marked,
+                                                       QHash<QString, PlainKnowledgeRecord> made)
+{
+    QMutexLocker lock(&m_madeMutex);
+    m_madeFrom = std::move(data);
+    m_marksMade = marked;
+    m_made = std::move(made);
+}
+
+std::shared_ptr<IngredientFunctionalKnowledgePlainStore::Data> IngredientFunctionalKnowledgePlainStore::readDocument(
+    const QString &path)
+{
+    // The records' own bytes, each checked by the strict scanner (or parsed, where it declines).
+    return readRecords(
+        path, kPlainSchema, "IFK plain store:",
+        [](const QString &, const QJsonObject &source, QByteArrayView text) {
+            return !text.isEmpty() ? FunctionalKnowledgeFiles::withoutLayout(text)
+                                   : QJsonDocument(source).toJson(QJsonDocument::Compact);
+        },
+        false);
 }
 
 PlainKnowledgeRecord IngredientFunctionalKnowledgePlainStore::record(const QString &ingredientId) const
@@ -156,38 +183,33 @@ PlainKnowledgeRecord IngredientFunctionalKnowledgePlainStore::readableRecord(con
     const auto it = data->records.constFind(ingredientId);
     if (it == data->records.cend())
         return {};
-    QMutexLocker lock(&m_markedMutex);
-    if (data != m_markedOnRead)
-        return *it;
-    const auto marked = m_marked.constFind(ingredientId);
-    if (marked != m_marked.cend())
-        return *marked;
-    // Under the lock, so two readers of one record mark it once. The technical store never
-    // reads this one, so its load may run here.
-    IngredientFunctionalKnowledgeStore &technical = IngredientFunctionalKnowledgeStore::instance();
-    const bool technicalOk = technical.ensureLoaded().ok;
-    PlainKnowledgeRecord record = *it;
-    // A record without a technical one is checked against an empty record, as it always was.
-    markStale(record, technicalOk ? technical.readRecord(ingredientId) : QJsonObject(), technicalOk);
-    return *m_marked.insert(ingredientId, record);
+    QMutexLocker lock(&m_madeMutex);
+    // A snapshot a later load replaced while this reader held it: made afresh and marked,
+    // as a text never shown stale is the safe side.
+    const bool kept = data == m_madeFrom;
+    if (kept) {
+        const auto made = m_made.constFind(ingredientId);
+        if (made != m_made.cend())
+            return *made;
+    }
+    PlainKnowledgeRecord record = recordOf(*it);
+    if (!kept || m_marksMade) {
+        // Under the lock, so two readers of one record mark it once. The technical store never
+        // reads this one, so its load may run here.
+        IngredientFunctionalKnowledgeStore &technical = IngredientFunctionalKnowledgeStore::instance();
+        const bool technicalOk = technical.ensureLoaded().ok;
+        // A record without a technical one is checked against an empty record, as it always was.
+        markStale(record, technicalOk ? technical.readRecord(ingredientId) : QJsonObject(), technicalOk);
+    }
+    if (kept)
+        m_made.insert(ingredientId, record);
+    return record;
 }
 
-OperationStatus IngredientFunctionalKnowledgePlainStore::load(const QString &path)
-{
-    return loadWith([this, &path] {
-        QMutexLocker lock(&m_markedMutex);
-        m_markedOnRead.reset();
-        m_marked.clear();
-        return readDocument(path);
-    });
-}
-
-std::shared_ptr<IngredientFunctionalKnowledgePlainStore::Data> IngredientFunctionalKnowledgePlainStore::readDocument(
-    const QString &path)
+PlainKnowledgeRecord IngredientFunctionalKnowledgePlainStore::recordOf(const QByteArray &text)
 {
     SharedTexts texts;
-    return readRecords(path, kPlainSchema, "IFK plain store:",
-                       [&texts](const QString &, const QJsonObject &source, QByteArrayView) { return recordOf(source, texts); });
+    return recordOf(QJsonDocument::fromJson(text).object(), texts);
 }
 
 PlainKnowledgeRecord IngredientFunctionalKnowledgePlainStore::recordOf(const QJsonObject &source, SharedTexts &texts)
@@ -237,28 +259,34 @@ std::optional<QHash<QString, PlainKnowledgeRecord>> IngredientFunctionalKnowledg
     return records;
 }
 
-void IngredientFunctionalKnowledgePlainStore::markStale(Data &data)
+QHash<QString, PlainKnowledgeRecord> IngredientFunctionalKnowledgePlainStore::markedRecords(const Data &data)
 {
     // Each technical record parsed once, for this pass only: by the technical store's first
     // load when this pass makes it (that load then checks each record by its parse), else
     // afresh. The technical store keeps parsed only the records views ask for.
-    QSet<QString> checked;
+    QHash<QString, PlainKnowledgeRecord> marked;
+    marked.reserve(data.records.size());
     const bool technicalOk =
         IngredientFunctionalKnowledgeStore::instance()
-            .ensureLoadedVisiting([&data, &checked](const QString &id, const QJsonObject &technicalRecord) {
-                const auto it = data.records.find(id);
-                if (it == data.records.end())
+            .ensureLoadedVisiting([&data, &marked](const QString &id, const QJsonObject &technicalRecord) {
+                const auto it = data.records.constFind(id);
+                if (it == data.records.cend())
                     return;
-                markStale(*it, technicalRecord, true);
-                checked.insert(id);
+                PlainKnowledgeRecord record = recordOf(*it);
+                markStale(record, technicalRecord, true);
+                marked.insert(id, record);
             })
             .ok;
     // A record without a technical one is checked against an empty record, as it always was;
     // when the technical store did not load, a record it was shown before failing is stale too.
-    for (auto it = data.records.begin(); it != data.records.end(); ++it) {
-        if (!technicalOk || !checked.contains(it.key()))
-            markStale(*it, QJsonObject(), technicalOk);
+    for (auto it = data.records.cbegin(); it != data.records.cend(); ++it) {
+        if (technicalOk && marked.contains(it.key()))
+            continue;
+        PlainKnowledgeRecord record = recordOf(*it);
+        markStale(record, QJsonObject(), technicalOk);
+        marked.insert(it.key(), record);
     }
+    return marked;
 }
 
 void IngredientFunctionalKnowledgePlainStore::markStale(PlainKnowledgeRecord &record, const QJsonObject &technicalRecord,
@@ -274,8 +302,10 @@ void IngredientFunctionalKnowledgePlainStore::markStale(PlainKnowledgeRecord &re
 void IngredientFunctionalKnowledgePlainStore::markStaleUnits()
 {
     QMutexLocker lock(&m_loadMutex);
-    auto marked = std::make_shared<Data>(*snapshot());
-    markStale(*marked);
+    // Marked now, against the technical store as it is now; the next record made from this
+    // snapshot (none is left to make) would be marked too.
+    auto marked = std::make_shared<const Data>(*snapshot());
+    readFrom(marked, true, markedRecords(*marked));
     publish(std::move(marked));
 }
 

@@ -68,15 +68,18 @@ struct PlainKnowledgeRecord
  * The plain-language functional knowledge ("qvn_ifk_plain_v1", compiled in as
  * ":/data/ingredient_functional_knowledge_plain.json") and its overlays
  * ("qvn_ifk_plain_i18n_v1"). After the first load every text whose technical sources
- * no longer match its source digest is marked stale, before anyone can read it: a
- * record is marked the first time it is read (`record`, `hasUsableText`), against the
- * technical store, and kept so marked until the next load.
+ * no longer match its source digest is marked stale, before anyone can read it.
+ *
+ * The store keeps each record as its JSON text (checked by the load) and makes the record
+ * the first time it is read (`record`, `hasUsableText`), marked against the technical store
+ * after the first load or `markStaleUnits`, then keeps it until the next load: a start reads
+ * a few dozen of the 516, and making and marking all of them took half of the knowledge read.
  *
  * One process-wide instance, loaded on first use and never reloaded; a failed first
  * load is final. Loads are serialised and records are published as one immutable
  * snapshot, so every function may be called from any thread.
  */
-class IngredientFunctionalKnowledgePlainStore : public FunctionalKnowledgeRecordStore<PlainKnowledgeRecord>
+class IngredientFunctionalKnowledgePlainStore : public FunctionalKnowledgeRecordStore<QByteArray>
 {
 public:
     static IngredientFunctionalKnowledgePlainStore &instance();
@@ -145,19 +148,25 @@ private:
     IngredientFunctionalKnowledgePlainStore() = default;
     static std::shared_ptr<Data> readDocument(const QString &path);
     static PlainKnowledgeRecord recordOf(const QJsonObject &source, SharedTexts &texts);
-    static void markStale(Data &data);
+    /** The record a kept text holds, not marked. */
+    static PlainKnowledgeRecord recordOf(const QByteArray &text);
     /** Marks the record's texts against `technicalRecord`; every text is stale when the technical store did not load. */
     static void markStale(PlainKnowledgeRecord &record, const QJsonObject &technicalRecord, bool technicalOk);
-    /** The record of `ingredientId` in `data` as readers see it: marked when `data` is the first load's. */
+    /** Every record of `data` made and marked, each technical record parsed once. */
+    static QHash<QString, PlainKnowledgeRecord> markedRecords(const Data &data);
+    /** The record of `ingredientId` in `data` as readers see it, made (and marked) once. */
     PlainKnowledgeRecord readableRecord(const std::shared_ptr<const Data> &data, const QString &ingredientId) const;
+    /** Makes `data` the snapshot `readableRecord` keeps records of, with `made` as its first ones. */
+    void readFrom(std::shared_ptr<const Data> data, bool marked, QHash<QString, PlainKnowledgeRecord> made = {});
 
-    mutable QMutex m_markedMutex;
+    mutable QMutex m_madeMutex;
     /**
-     * The first load's snapshot, whose records are marked as they are first read (marking
-     * all 516 at once took a quarter of the knowledge read, mostly for records no view
-     * shows). Held until the next load, so no other snapshot can take its address meanwhile.
+     * The snapshot whose records `m_made` holds. Held until the next load, so no other
+     * snapshot can take its address meanwhile.
      */
-    std::shared_ptr<const Data> m_markedOnRead;
-    /** The records of `m_markedOnRead` read so far, marked. */
-    mutable QHash<QString, PlainKnowledgeRecord> m_marked;
+    std::shared_ptr<const Data> m_madeFrom;
+    /** Its records are marked as they are made (after the first load and `markStaleUnits`). */
+    bool m_marksMade = false;
+    /** The records of `m_madeFrom` read so far. */
+    mutable QHash<QString, PlainKnowledgeRecord> m_made;
 };

@@ -14,44 +14,6 @@ namespace {
 const QString kBaseSchema = QStringLiteral("qvn_ifk_v1");
 const QString kOverlaySchema = QStringLiteral("qvn_ifk_i18n_v1");
 
-/**
- * A record's JSON text as the store keeps it: without the white space between its tokens,
- * which parses to the same record (the shipped file's indentation is a third of its
- * bytes). The texts are parsed only when a view asks for a record (a few dozen kept
- * parsed); the plain store's stale check takes the parse the load makes. Kept as they
- * are, 1.7 MB: compressed at zlib's fastest level they took 0.7 MB, for about 15 ms of
- * every start's CPU (deflate of each record), more than the parse of the records.
- * Written through a pointer into a buffer of the text's size: appending byte by byte cost
- * a call with a capacity check for every byte of the file, about as much as the parse.
- */
-QByteArray withoutLayout(QByteArrayView text)
-{
-    QByteArray compact(text.size(), Qt::Uninitialized);
-    char *out = compact.data();
-    const char *in = text.data();
-    const char *const end = in + text.size();
-    while (in < end) {
-        const char c = *in++;
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
-            continue;
-        *out++ = c;
-        if (c != '"')
-            continue;
-        while (in < end) {
-            const char s = *in++;
-            *out++ = s;
-            if (s == '\\' && in < end)
-                *out++ = *in++;
-            else if (s == '"')
-                break;
-        }
-    }
-    compact.truncate(out - compact.constData());
-    // Kept: the buffer was sized for the text with its layout.
-    compact.squeeze();
-    return compact;
-}
-
 QJsonObject parsedRecord(const QByteArray &text)
 {
     return QJsonDocument::fromJson(text).object();
@@ -115,7 +77,7 @@ std::shared_ptr<IngredientFunctionalKnowledgeStore::Data> IngredientFunctionalKn
         [visit](const QString &id, const QJsonObject &record, QByteArrayView text) {
             if (visit)
                 (*visit)(id, record);
-            return !text.isEmpty() ? withoutLayout(text) : QJsonDocument(record).toJson(QJsonDocument::Compact);
+            return !text.isEmpty() ? FunctionalKnowledgeFiles::withoutLayout(text) : QJsonDocument(record).toJson(QJsonDocument::Compact);
         },
         visit != nullptr);
 }

@@ -180,22 +180,28 @@ void TestFunctionalKnowledgeStores::storeLoadFailures()
 
 void TestFunctionalKnowledgeStores::damagedRecordFailsTheLoad_data()
 {
+    QTest::addColumn<bool>("plainStore");
     QTest::addColumn<QByteArray>("record");
 
     // Each is cut out of the file as a record, and each is no JSON the parser reads.
-    QTest::addRow("comma before the closing brace") << QByteArray(R"({"id": "b",})");
-    QTest::addRow("number beyond a double") << QByteArray(R"({"id": "b", "n": 1e999})");
-    QTest::addRow("text that is not UTF-8") << QByteArray("{\"id\": \"b\xff\"}");
-    QTest::addRow("word that is no literal") << QByteArray(R"({"id": "b", "ok": tru})");
-    QTest::addRow("two values without a comma") << QByteArray(R"({"id": "b" "n": 1})");
+    for (const bool plainStore : {false, true}) {
+        const char *store = plainStore ? "plain" : "technical";
+        QTest::addRow("%s: comma before the closing brace", store) << plainStore << QByteArray(R"({"id": "b",})");
+        QTest::addRow("%s: number beyond a double", store) << plainStore << QByteArray(R"({"id": "b", "n": 1e999})");
+        QTest::addRow("%s: text that is not UTF-8", store) << plainStore << QByteArray("{\"id\": \"b\xff\"}");
+        QTest::addRow("%s: word that is no literal", store) << plainStore << QByteArray(R"({"id": "b", "ok": tru})");
+        QTest::addRow("%s: two values without a comma", store) << plainStore << QByteArray(R"({"id": "b" "n": 1})");
+    }
 }
 
 void TestFunctionalKnowledgeStores::damagedRecordFailsTheLoad()
 {
+    QFETCH(bool, plainStore);
     QFETCH(QByteArray, record);
-    // The load keeps the records' texts without parsing them: one that would not parse
+    // The loads keep the records' texts without parsing them: one that would not parse
     // still fails the whole load, with the parser's own reason.
-    const QByteArray text = R"({"schemaVersion": 1, "schemaId": "qvn_ifk_v1", "records": {"a": {"id": "a"}, "b": )"
+    const QByteArray text = QByteArray(R"({"schemaVersion": 1, "schemaId": ")")
+                            + (plainStore ? "qvn_ifk_plain_v1" : "qvn_ifk_v1") + R"(", "records": {"a": {"id": "a"}, "b": )"
                             + record + "}}";
     QJsonParseError parseError;
     QVERIFY(QJsonDocument::fromJson(text, &parseError).isNull());
@@ -206,12 +212,13 @@ void TestFunctionalKnowledgeStores::damagedRecordFailsTheLoad()
     file.close();
 
     LogCapture log;
-    const OperationStatus status = technical().load(path);
+    const OperationStatus status = plainStore ? plain().load(path) : technical().load(path);
     QCOMPARE(status.code, QStringLiteral("malformed_json"));
     QCOMPARE(status.message, QStringLiteral("malformed_json:") + parseError.errorString());
-    QVERIFY(!technical().isLoaded());
-    QVERIFY(!technical().contains(QStringLiteral("a")));
+    QVERIFY(!(plainStore ? plain().isLoaded() : technical().isLoaded()));
+    QVERIFY(!(plainStore ? plain().contains(QStringLiteral("a")) : technical().contains(QStringLiteral("a"))));
     QVERIFY(technical().load(fixture(QStringLiteral("ingredient_functional_knowledge.json"))));
+    QVERIFY(plain().load(fixture(QStringLiteral("ingredient_functional_knowledge_plain.json"))));
 }
 
 void TestFunctionalKnowledgeStores::fileOverTheLimitsIsNamedAsSuch()
@@ -717,6 +724,11 @@ void TestFunctionalKnowledgeStores::plainRecordShape()
                           QStringLiteral("mechanisms[0].summary")}));
     QVERIFY(plain().record(QStringLiteral("semolina")).comparedWith.isEmpty());
     QVERIFY(plain().record(QStringLiteral("zz_unknown")).units.isEmpty());
+    // A record is made once and kept, until a load replaces what it was made from.
+    QVERIFY(!plain().load(fixture(QStringLiteral("bad/root_array.json"))));
+    QVERIFY(plain().record(QStringLiteral("acid_casein")).units.isEmpty());
+    QVERIFY(plain().load(fixture(QStringLiteral("ingredient_functional_knowledge_plain.json"))));
+    QCOMPARE(plain().record(QStringLiteral("acid_casein")).units.size(), 7);
 }
 
 void TestFunctionalKnowledgeStores::everythingStaleWhenTechnicalStoreFails()
