@@ -3,6 +3,7 @@
 #include "platform/InputLimits.h"
 #include "platform/JsonFields.h"
 #include "platform/JsonTextScanner.h"
+#include "platform/JsonTextSpans.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
@@ -11,6 +12,8 @@
 #include <QMutexLocker>
 
 #include <openssl/evp.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -109,27 +112,21 @@ QByteArray withoutLayout(QByteArrayView text)
     // The texts are parsed only when a view asks for a record. Kept as they are, the
     // technical records take 1.7 MB: compressed at zlib's fastest level they took 0.7 MB,
     // for about 15 ms of every start's CPU (deflate of each record), more than their parse.
-    // Written through a pointer into a buffer of the text's size: appending byte by byte
-    // cost a call with a capacity check for every byte of the file, about as much as the parse.
+    // Written through a pointer into a buffer of the text's size, each string copied whole
+    // once its end is found eight bytes at a step: byte by byte, the copy cost as much as
+    // the check of the records.
     QByteArray compact(text.size(), Qt::Uninitialized);
     char *out = compact.data();
-    const char *in = text.data();
-    const char *const end = in + text.size();
-    while (in < end) {
-        const char c = *in++;
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
+    qsizetype i = 0;
+    while ((i = jsonSkipSpace(text, i)) < text.size()) {
+        if (text[i] != '"') {
+            *out++ = text[i++];
             continue;
-        *out++ = c;
-        if (c != '"')
-            continue;
-        while (in < end) {
-            const char s = *in++;
-            *out++ = s;
-            if (s == '\\' && in < end)
-                *out++ = *in++;
-            else if (s == '"')
-                break;
         }
+        const qsizetype end = jsonStringEnd(text, i);
+        const qsizetype stop = end < 0 ? text.size() : end;
+        out = std::copy_n(text.data() + i, stop - i, out);
+        i = stop;
     }
     compact.truncate(out - compact.constData());
     // Kept: the buffer was sized for the text with its layout.

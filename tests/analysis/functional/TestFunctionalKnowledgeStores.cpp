@@ -53,6 +53,8 @@ private slots:
 
     void storeLoadFailures_data();
     void storeLoadFailures();
+    void recordTextWithoutLayout_data();
+    void recordTextWithoutLayout();
     void damagedRecordFailsTheLoad_data();
     void damagedRecordFailsTheLoad();
     void fileOverTheLimitsIsNamedAsSuch();
@@ -176,6 +178,29 @@ void TestFunctionalKnowledgeStores::storeLoadFailures()
 
     QVERIFY(technical().load(fixture(QStringLiteral("ingredient_functional_knowledge.json"))));
     QVERIFY(plain().load(fixture(QStringLiteral("ingredient_functional_knowledge_plain.json"))));
+}
+
+void TestFunctionalKnowledgeStores::recordTextWithoutLayout_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("kept");
+
+    QTest::addRow("indentation and line ends") << QByteArray("{\n        \"a\": 1,\r\n\t\"b\": [ 2 , 3 ]\n}")
+                                              << QByteArray(R"({"a":1,"b":[2,3]})");
+    QTest::addRow("white space inside a text") << QByteArray("{ \"a b\" : \" x\t y \" }")
+                                              << QByteArray("{\"a b\":\" x\t y \"}");
+    QTest::addRow("escaped quote and backslash") << QByteArray(R"({ "a": "say \" hi \\", "b": "\\" })")
+                                                << QByteArray(R"({"a":"say \" hi \\","b":"\\"})");
+    QTest::addRow("texts longer than a word") << QByteArray("{ \"key\":   \"Mühle, 50 µm — a long text with spaces\" }")
+                                             << QByteArray("{\"key\":\"Mühle, 50 µm — a long text with spaces\"}");
+    QTest::addRow("nothing to take out") << QByteArray(R"({"a":{"b":null}})") << QByteArray(R"({"a":{"b":null}})");
+}
+
+void TestFunctionalKnowledgeStores::recordTextWithoutLayout()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, kept);
+    QCOMPARE(FunctionalKnowledgeFiles::withoutLayout(text), kept);
 }
 
 void TestFunctionalKnowledgeStores::damagedRecordFailsTheLoad_data()
