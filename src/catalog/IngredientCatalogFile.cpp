@@ -11,6 +11,7 @@
 #include "catalog/ReferenceCodes.h"
 #include "platform/JsonFields.h"
 #include "platform/JsonRecordShape.h"
+#include "platform/JsonTextWriter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -21,7 +22,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -183,166 +183,58 @@ Ingredient readIngredient(const QJsonObject &o)
 }
 
 /**
- * Room for `count` more bytes at the end of `out`, to be written through the pointer and
- * cut back with `endAt`: appending byte by byte cost a call and a capacity check a byte.
+ * A row's members as the catalog file holds them, in the order of their keys (the document
+ * writer's order, byte by byte), into `writer` at the object's place.
  */
-char *appendRoom(QByteArray &out, qsizetype count)
-{
-    const qsizetype at = out.size();
-    if (out.capacity() < at + count)
-        out.reserve(2 * (at + count));
-    out.resize(at + count);
-    return out.data() + at;
-}
-
-void endAt(QByteArray &out, const char *end)
-{
-    out.truncate(end - out.constData());
-}
-
-/**
- * A JSON text appended as `QJsonDocument::toJson(Compact)` writes the same text: `"` and
- * `\` escaped, the controls as \b \f \n \r \t or \u00xx, a UTF-16 unit that is no half of
- * a pair as \uxxxx, everything else in UTF-8.
- */
-void appendJsonText(QByteArray &out, const QString &text)
-{
-    static constexpr char kHex[] = "0123456789abcdef";
-    const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
-    const char16_t *const end = p + text.size();
-    // Six bytes a unit at most (\u00xx; a pair takes four for two).
-    char *to = appendRoom(out, 6 * text.size() + 2);
-    *to++ = '"';
-    while (p < end) {
-        const char16_t u = *p++;
-        if (u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\') {
-            *to++ = char(u);
-        } else if (u < 0x80) {
-            *to++ = '\\';
-            switch (u) {
-            case u'"': *to++ = '"'; break;
-            case u'\\': *to++ = '\\'; break;
-            case u'\b': *to++ = 'b'; break;
-            case u'\f': *to++ = 'f'; break;
-            case u'\n': *to++ = 'n'; break;
-            case u'\r': *to++ = 'r'; break;
-            case u'\t': *to++ = 't'; break;
-            default:
-                *to++ = 'u';
-                *to++ = '0';
-                *to++ = '0';
-                *to++ = kHex[u >> 4];
-                *to++ = kHex[u & 0xf];
-            }
-        } else if (u < 0x800) {
-            *to++ = char(0xc0 | (u >> 6));
-            *to++ = char(0x80 | (u & 0x3f));
-        } else if (!QChar::isSurrogate(u)) {
-            *to++ = char(0xe0 | (u >> 12));
-            *to++ = char(0x80 | ((u >> 6) & 0x3f));
-            *to++ = char(0x80 | (u & 0x3f));
-        } else if (QChar::isHighSurrogate(u) && p < end && QChar::isLowSurrogate(*p)) {
-            const char32_t c = QChar::surrogateToUcs4(u, *p++);
-            *to++ = char(0xf0 | (c >> 18));
-            *to++ = char(0x80 | ((c >> 12) & 0x3f));
-            *to++ = char(0x80 | ((c >> 6) & 0x3f));
-            *to++ = char(0x80 | (c & 0x3f));
-        } else {
-            *to++ = '\\';
-            *to++ = 'u';
-            for (int shift = 12; shift >= 0; shift -= 4)
-                *to++ = kHex[(u >> shift) & 0xf];
-        }
-    }
-    *to++ = '"';
-    endAt(out, to);
-}
-
-/**
- * A number as the document writer writes a `QJsonValue` of it: a whole number within a
- * double's exact integers (2^53) as an integer, any other in its shortest form, one that is
- * not finite as null.
- */
-void appendJsonNumber(QByteArray &out, double value)
-{
-    constexpr double kExactIntegers = 9007199254740992.0;
-    if (!std::isfinite(value)) {
-        out.append("null");
-    } else if (value == std::trunc(value) && value <= kExactIntegers && value >= -kExactIntegers - 1) {
-        // 2^53 has 16 digits, and a sign.
-        char *to = appendRoom(out, 20);
-        endAt(out, std::to_chars(to, to + 20, qint64(value)).ptr);
-    } else {
-        out.append(QByteArray::number(value, 'g', QLocale::FloatingPointShortest));
-    }
-}
-
-/**
- * One JSON object written straight into the file's bytes in the form the document writer
- * gives it. The document keeps an object's members in the order of their keys, so they
- * are written in that order (ASCII keys, compared byte by byte). The catalog file of a
- * first start (500 rows) took about 13 ms of the writer thread built as a document and
- * serialised after.
- */
-class CompactObjectWriter
+class IngredientRowWriter
 {
 public:
-    explicit CompactObjectWriter(QByteArray &out) : m_out(out) { m_out.append('{'); }
-    ~CompactObjectWriter() { m_out.append('}'); }
-    CompactObjectWriter(const CompactObjectWriter &) = delete;
-    CompactObjectWriter &operator=(const CompactObjectWriter &) = delete;
+    explicit IngredientRowWriter(JsonTextWriter &writer) : m_writer(writer) { m_writer.beginObject(); }
+    ~IngredientRowWriter() { m_writer.endObject(); }
+    IngredientRowWriter(const IngredientRowWriter &) = delete;
+    IngredientRowWriter &operator=(const IngredientRowWriter &) = delete;
 
-    void text(QLatin1StringView key, const QString &value)
+    template<size_t N>
+    void text(const char (&key)[N], const QString &value)
     {
-        writeKey(key);
-        appendJsonText(m_out, value);
+        m_writer.key(key);
+        m_writer.string(value);
     }
-    void textIfNotEmpty(QLatin1StringView key, const QString &value)
+    template<size_t N>
+    void textIfNotEmpty(const char (&key)[N], const QString &value)
     {
         if (!value.isEmpty())
             text(key, value);
     }
-    void number(QLatin1StringView key, double value)
+    template<size_t N>
+    void number(const char (&key)[N], double value)
     {
-        writeKey(key);
-        appendJsonNumber(m_out, value);
+        m_writer.key(key);
+        m_writer.number(value);
     }
     /** Optional numbers: only a set, finite one. */
-    void optional(QLatin1StringView key, const OptionalNumber &n)
+    template<size_t N>
+    void optional(const char (&key)[N], const OptionalNumber &n)
     {
         if (n.isSet() && std::isfinite(n.value))
             number(key, n.value);
     }
-    void boolean(QLatin1StringView key, bool value)
+    template<size_t N>
+    void boolean(const char (&key)[N], bool value)
     {
-        writeKey(key);
-        m_out.append(value ? "true" : "false");
+        m_writer.key(key);
+        m_writer.boolean(value);
     }
-    /** A nested object, in the document writer's form. */
-    void object(QLatin1StringView key, const QJsonObject &value)
+    /** A nested object of a few rows (the reference assignment, the identity mapping), laid out by Qt's writer. */
+    template<size_t N>
+    void object(const char (&key)[N], const QJsonObject &value)
     {
-        writeKey(key);
-        m_out.append(QJsonDocument(value).toJson(QJsonDocument::Compact));
-    }
-    /** Starts a member whose value the caller writes next. */
-    void writeKey(QLatin1StringView key)
-    {
-        Q_ASSERT_X(m_last.isNull() || m_last < key, "CompactObjectWriter", "members out of the document's order");
-        const bool first = m_last.isNull();
-        m_last = key;
-        char *to = appendRoom(m_out, key.size() + 4);
-        if (!first)
-            *to++ = ',';
-        *to++ = '"';
-        to = std::copy_n(key.data(), key.size(), to);
-        *to++ = '"';
-        *to++ = ':';
-        endAt(m_out, to);
+        m_writer.key(key);
+        m_writer.json(QJsonDocument(value).toJson(QJsonDocument::Compact));
     }
 
 private:
-    QByteArray &m_out;
-    QLatin1StringView m_last;
+    JsonTextWriter &m_writer;
 };
 
 /** The amino acid keys in the document's order, each with its acid. */
@@ -359,81 +251,84 @@ const QList<std::pair<QByteArray, int>> &aminoKeysInOrder()
 }
 
 /** The "aminoProfile" object: every value of 0 or more under its key. */
-void writeAminoProfile(QByteArray &out, const AminoProfile &profile)
+void writeAminoProfile(JsonTextWriter &writer, const AminoProfile &profile)
 {
-    CompactObjectWriter o(out);
+    writer.beginObject();
     for (const auto &[key, acid] : aminoKeysInOrder()) {
-        if (profile[acid] >= 0.0)
-            o.number(QLatin1StringView(key), profile[acid]);
+        if (profile[acid] >= 0.0) {
+            writer.key(key.constData(), key.size());
+            writer.number(profile[acid]);
+        }
     }
+    writer.endObject();
 }
 
 /** A row, its members in the order of their keys. */
-void writeIngredient(QByteArray &out, const Ingredient &ing)
+void writeIngredient(JsonTextWriter &writer, const Ingredient &ing)
 {
-    CompactObjectWriter o(out);
+    IngredientRowWriter o(writer);
     if (IngredientAmino::isUsableProfile(ing.aminoProfile)) {
-        o.writeKey(QLatin1StringView("aminoProfile"));
-        writeAminoProfile(out, ing.aminoProfile);
+        writer.key("aminoProfile");
+        writeAminoProfile(writer, ing.aminoProfile);
     }
     if (ing.aminoProfileConfidence > 0.0)
-        o.number(QLatin1StringView("aminoProfileConfidence"), ing.aminoProfileConfidence);
+        o.number("aminoProfileConfidence", ing.aminoProfileConfidence);
     if (ing.aminoProfileKind != AminoProfileKind::Unknown)
-        o.text(QLatin1StringView("aminoProfileKind"), aminoProfileKindWord(ing.aminoProfileKind));
-    o.textIfNotEmpty(QLatin1StringView("aminoProfileSource"), ing.aminoProfileSource);
-    o.textIfNotEmpty(QLatin1StringView("aminoSourceBasis"), ing.aminoSourceBasis);
-    o.textIfNotEmpty(QLatin1StringView("aminoSourceNote"), ing.aminoSourceNote);
-    o.textIfNotEmpty(QLatin1StringView("aminoSourceReference"), ing.aminoSourceReference);
-    o.optional(QLatin1StringView("attraction"), ing.attraction);
+        o.text("aminoProfileKind", aminoProfileKindWord(ing.aminoProfileKind));
+    o.textIfNotEmpty("aminoProfileSource", ing.aminoProfileSource);
+    o.textIfNotEmpty("aminoSourceBasis", ing.aminoSourceBasis);
+    o.textIfNotEmpty("aminoSourceNote", ing.aminoSourceNote);
+    o.textIfNotEmpty("aminoSourceReference", ing.aminoSourceReference);
+    o.optional("attraction", ing.attraction);
     // Kept so that scores the user set on a catalog row survive a restart.
-    o.optional(QLatin1StringView("binding"), ing.binding);
-    o.optional(QLatin1StringView("bindingRating"), ing.bindingRating);
-    o.text(QLatin1StringView("category"), ing.category);
-    o.optional(QLatin1StringView("density"), ing.density);
-    o.text(QLatin1StringView("description"), ing.description);
-    o.optional(QLatin1StringView("digestibility"), ing.digestibility);
-    o.number(QLatin1StringView("dryEggPowderPercent"), clampedDryEggPowderPercent(ing.dryEggPowderPercent));
-    o.number(QLatin1StringView("evaporationFactor"), ing.evaporationFactor);
-    o.optional(QLatin1StringView("fat"), ing.fat);
-    o.optional(QLatin1StringView("fiber"), ing.fiber);
-    o.text(QLatin1StringView("functionalRole"), ing.functionalRole);
-    o.text(QLatin1StringView("functionalTags"), ing.functionalTags);
-    o.optional(QLatin1StringView("gluten"), ing.gluten);
+    o.optional("binding", ing.binding);
+    o.optional("bindingRating", ing.bindingRating);
+    o.text("category", ing.category);
+    o.optional("density", ing.density);
+    o.text("description", ing.description);
+    o.optional("digestibility", ing.digestibility);
+    o.number("dryEggPowderPercent", clampedDryEggPowderPercent(ing.dryEggPowderPercent));
+    o.number("evaporationFactor", ing.evaporationFactor);
+    o.optional("fat", ing.fat);
+    o.optional("fiber", ing.fiber);
+    o.text("functionalRole", ing.functionalRole);
+    o.text("functionalTags", ing.functionalTags);
+    o.optional("gluten", ing.gluten);
     if (ing.hasEstimatedAminoProfile)
-        o.boolean(QLatin1StringView("hasEstimatedAminoProfile"), true);
+        o.boolean("hasEstimatedAminoProfile", true);
     if (ing.hasMeasuredAminoProfile)
-        o.boolean(QLatin1StringView("hasMeasuredAminoProfile"), true);
-    o.text(QLatin1StringView("id"), ing.id);
+        o.boolean("hasMeasuredAminoProfile", true);
+    o.text("id", ing.id);
     if (ing.hasIdentityMapping && isValidIdentityMapping(ing.identityMapping))
-        o.object(QLatin1StringView("identityMapping"),
+        o.object("identityMapping",
                  QJsonObject::fromVariantMap(writeIdentityMappingJson(ing.identityMapping)));
-    o.text(QLatin1StringView("imagePath"), ing.imagePath);
-    o.boolean(QLatin1StringView("isHumectant"), ing.isHumectant);
-    o.boolean(QLatin1StringView("isOil"), ing.isOil);
-    o.text(QLatin1StringView("name"), ing.name);
-    o.text(QLatin1StringView("notes"), ing.notes);
-    o.textIfNotEmpty(QLatin1StringView("nutritionSource"), ing.nutritionSource);
-    o.optional(QLatin1StringView("oilContent"), ing.oilContent);
+    o.text("imagePath", ing.imagePath);
+    o.boolean("isHumectant", ing.isHumectant);
+    o.boolean("isOil", ing.isOil);
+    o.text("name", ing.name);
+    o.text("notes", ing.notes);
+    o.textIfNotEmpty("nutritionSource", ing.nutritionSource);
+    o.optional("oilContent", ing.oilContent);
     if (ing.productSpecificSet)
-        o.boolean(QLatin1StringView("productSpecific"), ing.productSpecific);
-    o.textIfNotEmpty(QLatin1StringView("profileCompleteness"), ing.profileCompleteness);
-    o.optional(QLatin1StringView("protein"), ing.protein);
+        o.boolean("productSpecific", ing.productSpecific);
+    o.textIfNotEmpty("profileCompleteness", ing.profileCompleteness);
+    o.optional("protein", ing.protein);
     if (ing.hasReferenceAssignment && ing.referenceAssignment.status != qint32(ReferenceAssignmentStatus::None)
         && !ing.referenceAssignment.referenceIngredientId.isEmpty()) {
         ReferenceAssignment copy = ing.referenceAssignment;
         copy.userIngredientId = ing.id;
-        o.object(QLatin1StringView("referenceAssignment"), QJsonObject::fromVariantMap(writeReferenceAssignmentJson(copy)));
+        o.object("referenceAssignment", QJsonObject::fromVariantMap(writeReferenceAssignmentJson(copy)));
     }
-    o.text(QLatin1StringView("seasonal"), ing.seasonal);
-    o.optional(QLatin1StringView("solubility"), ing.solubility);
-    o.textIfNotEmpty(QLatin1StringView("sourceDocument"), ing.sourceDocument);
-    o.textIfNotEmpty(QLatin1StringView("sourceDocumentRevision"), ing.sourceDocumentRevision);
-    o.text(QLatin1StringView("tab"), ingredientFormWord(ing));
-    o.text(QLatin1StringView("unit"), ing.unit);
-    o.optional(QLatin1StringView("usageMax"), ing.usageMax);
-    o.optional(QLatin1StringView("usageMin"), ing.usageMin);
-    o.boolean(QLatin1StringView("userAdded"), ing.userAdded);
-    o.boolean(QLatin1StringView("userModified"), ing.userModified);
+    o.text("seasonal", ing.seasonal);
+    o.optional("solubility", ing.solubility);
+    o.textIfNotEmpty("sourceDocument", ing.sourceDocument);
+    o.textIfNotEmpty("sourceDocumentRevision", ing.sourceDocumentRevision);
+    o.text("tab", ingredientFormWord(ing));
+    o.text("unit", ing.unit);
+    o.optional("usageMax", ing.usageMax);
+    o.optional("usageMin", ing.usageMin);
+    o.boolean("userAdded", ing.userAdded);
+    o.boolean("userModified", ing.userModified);
 }
 
 } // namespace
@@ -512,17 +407,19 @@ OperationStatus saveIngredientCatalogJson(const QString &path, const IngredientC
                                           int rollingCopiesToKeep)
 {
     // Written straight, as the document writer wrote it: {"ingredients":[…],"lastModified":…,"schemaVersion":3}.
-    QByteArray bytes;
-    // About 1.1 kB a row: one allocation for the whole file as a rule.
-    bytes.reserve(1200 * (ingredients.size() + 1));
-    bytes += "{\"ingredients\":[";
-    for (qsizetype i = 0; i < ingredients.size(); ++i) {
-        if (i > 0)
-            bytes += ',';
-        writeIngredient(bytes, ingredients.at(i));
-    }
-    bytes += "],\"lastModified\":";
-    appendJsonText(bytes, Clock::instance().currentUtc().toString(Qt::ISODate));
-    bytes += ",\"schemaVersion\":3}";
+    // About 1.1 kB a row: one buffer for the whole file as a rule.
+    JsonTextWriter writer(1200 * (ingredients.size() + 1), JsonTextWriter::Form::Compact);
+    writer.beginObject();
+    writer.key("ingredients");
+    writer.beginArray();
+    for (const Ingredient &ing : ingredients)
+        writeIngredient(writer, ing);
+    writer.endArray();
+    writer.key("lastModified");
+    writer.string(Clock::instance().currentUtc().toString(Qt::ISODate));
+    writer.key("schemaVersion");
+    writer.integer(3);
+    writer.endObject();
+    const QByteArray bytes = writer.take();
     return writeFileAtomically(path, bytes, rollingCopiesToKeep);
 }

@@ -5,7 +5,7 @@
 #include "storage/InventoryLotUsageJson.h"
 #include "storage/StoredValueRanges.h"
 #include "platform/JsonTextScanner.h"
-#include "inventory/JsonTextWriter.h"
+#include "platform/JsonTextWriter.h"
 #include "platform/CheckedNumber.h"
 
 #include <QJsonArray>

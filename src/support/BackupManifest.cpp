@@ -1,6 +1,6 @@
 #include "support/BackupManifest.h"
 
-#include "inventory/JsonTextWriter.h"
+#include "platform/JsonTextWriter.h"
 #include "platform/JsonFields.h"
 #include "storage/DataFileTable.h"
 #include "support/DataSafetyTexts.h"

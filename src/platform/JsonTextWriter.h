@@ -1,9 +1,9 @@
 #pragma once
 
-#include "storage/InventoryLotUsageJson.h"
 #include "platform/JsonTextScanner.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QIODevice>
 #include <QLocale>
@@ -25,11 +25,13 @@
 // document of first, in the very form the document writer gives.
 
 /**
- * Indented JSON as `QJsonDocument::toJson(Indented)` writes it: "{" or "["
- * and a line break, each element on a line of its own four spaces deeper,
- * ",\n" between elements, an empty container as its brackets on two lines,
- * numbers as the shortest text that reads back (whole numbers up to 2^53
- * in full), a line break after the root.
+ * JSON as `QJsonDocument::toJson` writes it. Indented: "{" or "[" and a line
+ * break, each element on a line of its own four spaces deeper, ",\n" between
+ * elements, an empty container as its brackets on two lines, a line break after
+ * the root. Compact: no white space at all. Both: texts escaped as the document
+ * writer escapes them, numbers as the shortest text that reads back (whole
+ * numbers up to 2^53 in full). The document writes an object's keys in their
+ * order: the caller gives them so.
  *
  * Into memory (`take` gives the text) or into a device a piece at a time
  * (`finish`), so that a file of a few hundred megabytes is never held whole.
@@ -37,7 +39,9 @@
 class JsonTextWriter
 {
 public:
-    explicit JsonTextWriter(qsizetype reserve)
+    enum class Form { Indented, Compact };
+
+    explicit JsonTextWriter(qsizetype reserve, Form form = Form::Indented) : m_compact(form == Form::Compact)
     {
         m_out.resize(std::max<qsizetype>(reserve, 4096));
         m_pos = m_out.data();
@@ -59,11 +63,11 @@ public:
     void key(const char *name, qsizetype length)
     {
         element();
-        char *out = space(length + 4);
+        char *out = space(length + (m_compact ? 3 : 4));
         *out++ = '"';
         std::memcpy(out, name, size_t(length));
         out += length;
-        std::memcpy(out, "\": ", 3);
+        std::memcpy(out, "\": ", m_compact ? 2 : 3);
     }
 
     /**
@@ -75,7 +79,7 @@ public:
     {
         Level &level = m_levels.back();
         const qsizetype indent = 4 * qsizetype(m_levels.size());
-        if (Q_UNLIKELY(indent > JsonQuotedKey::kIndentRoom)) {
+        if (Q_UNLIKELY(indent > JsonQuotedKey::kIndentRoom || m_compact)) {
             key(quoted.key(), quoted.length);
             return;
         }
@@ -133,6 +137,13 @@ public:
             put("false", 5);
     }
 
+    /** A value already in its JSON text, in this writer's form. */
+    void json(QByteArrayView text)
+    {
+        valueStart();
+        put(text.data(), text.size());
+    }
+
     /** The date-time's text as `inventoryDateTimeText` gives it: UTC to the second with "Z", "" for a null time. */
     void dateTime(const QDateTime &value)
     {
@@ -151,7 +162,8 @@ public:
         const QTime time = utc.time();
         char text[22];
         if (!isoDate(date, text + 1)) {
-            string(inventoryDateTimeText(value));
+            // The text Qt gives for a year of other than four digits.
+            string(value.toUTC().toString(Qt::ISODate));
             return;
         }
         text[0] = '"';
@@ -185,7 +197,8 @@ public:
 
     QByteArray take()
     {
-        put("\n", 1);
+        if (!m_compact)
+            put("\n", 1);
         m_out.resize(m_pos - m_out.data());
         return std::move(m_out);
     }
@@ -193,7 +206,8 @@ public:
     /** Ends the text of a writer into a device and hands it the rest; false when a write fell short. */
     bool finish()
     {
-        put("\n", 1);
+        if (!m_compact)
+            put("\n", 1);
         flush();
         return !m_sinkFailed;
     }
@@ -249,14 +263,22 @@ private:
 
     void put(const char *text, qsizetype length) { std::memcpy(space(length), text, size_t(length)); }
 
-    void indent(size_t levels) { std::memset(space(qsizetype(4 * levels)), ' ', 4 * levels); }
+    void indent(size_t levels)
+    {
+        if (!m_compact)
+            std::memset(space(qsizetype(4 * levels)), ' ', 4 * levels);
+    }
 
     void open(char bracket, bool array)
     {
         valueStart();
-        char *out = space(2);
-        out[0] = bracket;
-        out[1] = '\n';
+        if (m_compact) {
+            *space(1) = bracket;
+        } else {
+            char *out = space(2);
+            out[0] = bracket;
+            out[1] = '\n';
+        }
         m_levels.push_back({array, false});
         m_inArray = array;
     }
@@ -266,7 +288,7 @@ private:
         const bool hadElements = m_levels.back().hasElements;
         m_levels.pop_back();
         m_inArray = !m_levels.empty() && m_levels.back().array;
-        if (hadElements)
+        if (hadElements && !m_compact)
             put("\n", 1);
         indent(m_levels.size());
         *space(1) = bracket;
@@ -276,7 +298,7 @@ private:
     {
         Level &level = m_levels.back();
         if (level.hasElements)
-            put(",\n", 2);
+            put(",\n", m_compact ? 1 : 2);
         level.hasElements = true;
         indent(m_levels.size());
     }
@@ -422,6 +444,8 @@ private:
         m_pos = out;
     }
 
+    /** The compact form: no line breaks, no indentation, no space after a key's colon. */
+    bool m_compact = false;
     QByteArray m_out;
     QIODevice *m_sink = nullptr;
     bool m_sinkFailed = false;
