@@ -402,9 +402,15 @@ void IntelligentComparePanel::rebuildRows()
             shown << card;
         }
     }
-    for (QWidget *widget : std::as_const(shown)) {
-        m_rows->addWidget(widget);
-        widget->show();
+    {
+        // A row shown in a hidden panel lays itself out at once, at the size it has then: a row
+        // made for a page never shown yet measured its texts at Qt's default width. Its layouts
+        // rest, as the panel's own do during a new report, until the page's pass sizes it.
+        const HiddenWhileRebuilt resting(isVisible() ? nullptr : m_scroll->widget());
+        for (QWidget *widget : std::as_const(shown)) {
+            m_rows->addWidget(widget);
+            widget->show();
+        }
     }
     m_rows->addStretch(1);
     followInKeyboardOrder(shown);

@@ -6,6 +6,7 @@
 #include "ui/compare/IntelligentCompareTradeoffCard.h"
 #include "reference/ReferenceProfileSet.h"
 #include "ui/common/MarkingTranslator.h"
+#include "ui/common/WrappedLabel.h"
 #include "ui/common/theme/StyleManager.h"
 #include "ui/reference/ReferenceProfilePickerDialog.h"
 #include "support/LogCapture.h"
@@ -222,6 +223,8 @@ private slots:
     void evidenceButtonsFollowTheLanguage();
     void titleBoldOnlyOnTheName();
     void newReportKeepsTheFocusAndTheRows();
+    void rowsOfAHiddenPanelWaitForItsLayout_data();
+    void rowsOfAHiddenPanelWaitForItsLayout();
     void rowsFilledAgainShowWhatNewRowsShow_data();
     void rowsFilledAgainShowWhatNewRowsShow();
     void valuesBecomeSelectableUnderThePointer();
@@ -951,6 +954,61 @@ void TestIntelligentComparePanel::newReportKeepsTheFocusAndTheRows()
     for (IntelligentComparePropertyRowWidget *row : rows) {
         QVERIFY(row->isVisible());
         QVERIFY(row->valueText().contains(QStringLiteral("B (Winter)")));
+    }
+}
+
+void TestIntelligentComparePanel::rowsOfAHiddenPanelWaitForItsLayout_data()
+{
+    QTest::addColumn<bool>("shownBefore");
+    QTest::addRow("rows made for a page never shown") << false;
+    QTest::addRow("rows filled again while the page is hidden") << true;
+}
+
+void TestIntelligentComparePanel::rowsOfAHiddenPanelWaitForItsLayout()
+{
+    QFETCH(bool, shownBefore);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *panel = new IntelligentComparePanel(&window);
+    layout->addWidget(panel);
+    window.resize(900, 700);
+    if (shownBefore) {
+        panel->setReport(sampleReport(), IntelligentCompareProfileSource(), nullptr);
+        window.show();
+        QCoreApplication::processEvents();
+        window.hide();
+    }
+    const auto rowLabels = [panel] {
+        QList<WrappedLabel *> labels;
+        for (IntelligentComparePropertyRowWidget *row : panel->findChildren<IntelligentComparePropertyRowWidget *>()) {
+            if (row->isVisibleTo(panel))
+                labels << row->findChildren<WrappedLabel *>();
+        }
+        return labels;
+    };
+    QHash<const WrappedLabel *, int> before;
+    for (const WrappedLabel *label : rowLabels())
+        before.insert(label, label->textLayouts());
+    IntelligentCompareReport next = sampleReport();
+    next.recipeBName = QStringLiteral("Winter");
+    panel->setReport(next, IntelligentCompareProfileSource(), nullptr);
+    QVERIFY(!rowLabels().isEmpty());
+    // Hidden, a row knows neither its width nor its style: a text measured now is measured again.
+    for (const WrappedLabel *label : rowLabels())
+        QVERIFY2(label->textLayouts() <= before.value(label, 0),
+                 qPrintable(QStringLiteral("\"%1\" laid out %2 times").arg(label->text()).arg(label->textLayouts())));
+    for (const QLayout *rowLayout : panel->findChildren<QLayout *>())
+        QVERIFY(rowLayout->isEnabled());
+
+    window.show();
+    QCoreApplication::processEvents();
+    int measured = 0;
+    for (const WrappedLabel *label : rowLabels())
+        measured += label->textLayouts() > 0 ? 1 : 0;
+    QVERIFY(measured > 0);
+    for (IntelligentComparePropertyRowWidget *row : panel->findChildren<IntelligentComparePropertyRowWidget *>()) {
+        if (row->isVisible())
+            QVERIFY2(row->width() > 500, qPrintable(QString::number(row->width())));
     }
 }
 
