@@ -2,6 +2,7 @@
 
 #include "catalog/IngredientDetailTexts.h"
 #include "ui/PlainToolTip.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -26,7 +27,7 @@ QLabel *leftAligned(QLabel *label)
 
 QLabel *mutedCaption(QWidget *parent)
 {
-    auto *caption = new QLabel(parent);
+    auto *caption = new WrappedLabel(parent);
     caption->setWordWrap(true);
     caption->setProperty("role", "muted-caption");
     return caption;
@@ -43,7 +44,8 @@ QLabel *sectionTitleLabel(const QString &title, QWidget *parent)
 
 QLabel *sectionValueLabel(QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    // Selectable, a QLabel lays its document out twice for every height a layout pass asks.
+    auto *label = new WrappedLabel(parent);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

@@ -2,6 +2,7 @@
 
 #include "ui/catalog/IngredientDetailSections.h"
 #include "ui/common/ScrollBarFader.h"
+#include "ui/common/WrappedLabel.h"
 #include "ui/common/tabs/TabPageParent.h"
 #include "ui/common/theme/TintedIcon.h"
 
@@ -24,9 +25,12 @@ namespace {
 // longer text (a tag list, a note) may wrap in its column.
 constexpr int kPhraseCharacters = 24;
 
+// The panel's wrapped texts are WrappedLabels: a QLabel lays its text out again for every height
+// a layout pass asks, and a selectable one its document twice.
+
 QLabel *hiddenMutedCaption(QWidget *parent)
 {
-    auto *caption = new QLabel(parent);
+    auto *caption = new WrappedLabel(parent);
     caption->setWordWrap(true);
     caption->setProperty("role", "muted-caption");
     caption->setVisible(false);
@@ -82,7 +86,7 @@ QLabel *nameLabel(const QString &text, QWidget *parent)
 
 QLabel *valueLabel(QWidget *parent, bool wrap)
 {
-    auto *label = new QLabel(parent);
+    QLabel *label = wrap ? new WrappedLabel(parent) : new QLabel(parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     label->setProperty("role", "nutrition-value");
@@ -201,7 +205,7 @@ void IngredientInfoPanel::buildUi()
     content->addWidget(imageCard);
     content->addSpacing(10);
 
-    m_titleLabel = new QLabel(m_contentFrame);
+    m_titleLabel = new WrappedLabel(m_contentFrame);
     m_titleLabel->setObjectName(QStringLiteral("ingredientInfoTitle"));
     QFont titleFont = m_titleLabel->font();
     titleFont.setPointSize(12);
@@ -249,7 +253,7 @@ void IngredientInfoPanel::buildUi()
     m_headerIcon = new QLabel(card);
     m_headerIcon->setFixedSize(18, 18);
     header->addWidget(m_headerIcon);
-    m_headerLabel = new QLabel(card);
+    m_headerLabel = new WrappedLabel(card);
     m_headerLabel->setObjectName(QStringLiteral("ingredientInfoHeader"));
     QFont headerFont = m_headerLabel->font();
     headerFont.setPointSize(14);
@@ -289,7 +293,7 @@ void IngredientInfoPanel::buildUi()
 
     QVBoxLayout *referenceLayout = nullptr;
     m_referenceSection = sectionWidget(card, &referenceLayout, &m_referenceTitle, QString());
-    m_referenceLabel = new QLabel(m_referenceSection);
+    m_referenceLabel = new WrappedLabel(m_referenceSection);
     m_referenceLabel->setWordWrap(true);
     m_referenceLabel->setProperty("role", "nutrition-value");
     referenceLayout->addWidget(m_referenceLabel);
@@ -305,11 +309,11 @@ void IngredientInfoPanel::buildUi()
     QVBoxLayout *notesLayout = nullptr;
     QWidget *notes = sectionWidget(card, &notesLayout, &m_notesTitle, QString());
     notes->setMinimumWidth(0);
-    m_notesCaption = new QLabel(notes);
+    m_notesCaption = new WrappedLabel(notes);
     m_notesCaption->setWordWrap(true);
     m_notesCaption->setProperty("role", "muted-caption");
     notesLayout->addWidget(m_notesCaption);
-    m_notesLabel = new QLabel(notes);
+    m_notesLabel = new WrappedLabel(notes);
     m_notesLabel->setObjectName(QStringLiteral("ingredientCatalogNotesLabel"));
     m_notesLabel->setWordWrap(true);
     m_notesLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -4,6 +4,7 @@
 #include "ui/catalog/IngredientDetailSections.h"
 #include "ui/catalog/IngredientInfoPanel.h"
 #include "ui/common/IngredientPictureCache.h"
+#include "ui/common/WrappedLabel.h"
 #include "ui/common/theme/StyleManager.h"
 #include "support/FixturePaths.h"
 
@@ -134,6 +135,7 @@ private slots:
     void functionalKnowledgeTab();
     void titleAndSections();
     void valuesStayInsideTheCard();
+    void aSecondLayoutPassLaysNoTextOutAgain();
 
 private:
     QList<Ingredient> m_catalog;
@@ -574,4 +576,39 @@ void TestIngredientInfoPanel::valuesStayInsideTheCard()
 }
 
 QTEST_MAIN(TestIngredientInfoPanel)
+void TestIngredientInfoPanel::aSecondLayoutPassLaysNoTextOutAgain()
+{
+    // A word-wrapped QLabel lays its text out anew for every height a layout pass asks (a
+    // selectable one its document, twice): the panel's wrapped texts keep what they measured.
+    Ingredient rich = builtIn(QStringLiteral("fish_meal"), QStringLiteral("Fish Meal"));
+    rich.protein.set(65.0);
+    rich.usageMin.set(5.0);
+    rich.usageMax.set(40.0);
+    rich.functionalTags = QStringLiteral("marine, digestibility-and-attraction-enhancer");
+    rich.description = QStringLiteral("A low-temperature meal from whole fish; its oil is kept below ten percent.");
+    IngredientInfoPanel panel;
+    panel.resize(480, 900);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    panel.showIngredient(rich, true, &m_catalog, true);
+    QTest::qWait(50);
+
+    QHash<const WrappedLabel *, int> laid;
+    for (const QLabel *label : panel.findChildren<QLabel *>()) {
+        if (!label->wordWrap() || !label->isVisible() || label->text().isEmpty())
+            continue;
+        const auto *measured = qobject_cast<const WrappedLabel *>(label);
+        QVERIFY2(measured, qPrintable(label->text()));
+        laid.insert(measured, measured->textLayouts());
+    }
+    QVERIFY(laid.size() >= 3);
+    for (QLayout *layout : panel.findChildren<QLayout *>())
+        layout->invalidate();
+    panel.layout()->activate();
+    QCoreApplication::processEvents();
+    for (auto it = laid.cbegin(); it != laid.cend(); ++it)
+        QVERIFY2(it.key()->textLayouts() == it.value(),
+                 qPrintable(QStringLiteral("\"%1\": %2 → %3").arg(it.key()->text()).arg(it.value()).arg(it.key()->textLayouts())));
+}
+
 #include "TestIngredientInfoPanel.moc"
