@@ -4,6 +4,7 @@
 #include "core/Vocabulary.h"
 #include "production/BatchPlanning.h"
 #include "ui/common/PaneScrollArea.h"
+#include "ui/common/WrappedLabel.h"
 #include "ui/common/keyboard/DeleteKey.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/combos/FullTextComboBox.h"
@@ -217,10 +218,10 @@ void BatchesTab::buildUi()
                              UiScale::spacing());
     m_dryMix = new QLabel(tr("Dry mix\n—"), totalsBox);
     m_liquidPhase = new QLabel(tr("Liquid phase\n—"), totalsBox);
-    m_freshEggs = new QLabel(tr("Fresh eggs\n—"), totalsBox);
+    m_freshEggs = new WrappedLabel(tr("Fresh eggs\n—"), totalsBox);
     m_freshEggs->setWordWrap(true);
     m_freshEggs->setMinimumWidth(230);
-    m_hydration = new QLabel(tr("Rolling hydration\n—"), totalsBox);
+    m_hydration = new WrappedLabel(tr("Rolling hydration\n—"), totalsBox);
     m_hydration->setObjectName(QStringLiteral("batchHydrationLabel"));
     // Two hydrations and a verdict: wrapped, the longer names of some languages keep to the column.
     m_hydration->setWordWrap(true);
@@ -257,7 +258,8 @@ void BatchesTab::buildUi()
     m_planNoticeArea = makePaneScrollArea(inner);
     m_planNoticeArea->setObjectName(QStringLiteral("batchPlanNoticeArea"));
     m_planNoticeArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_planNotice = new QLabel(m_planNoticeArea->viewport());
+    // Selectable, a QLabel lays its document out twice for every height a layout pass asks.
+    m_planNotice = new WrappedLabel(m_planNoticeArea->viewport());
     m_planNotice->setObjectName(QStringLiteral("batchPlanNotice"));
     m_planNotice->setWordWrap(true);
     m_planNotice->setProperty("role", "warning");

@@ -12,6 +12,7 @@
 #include "ui/production/ProductionLogTableModel.h"
 #include "ui/production/ProductionObservationDialog.h"
 #include "ui/common/PaneScrollArea.h"
+#include "ui/common/WrappedLabel.h"
 #include "ui/common/TableColumnFit.h"
 #include "ui/common/files/ManagedFileDialogs.h"
 #include "ui/explain/FunctionalSystemEvidenceDialog.h"
@@ -53,7 +54,8 @@ namespace {
 
 QLabel *detailLabel(const QString &objectName, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    // Selectable, a QLabel lays its document out twice for every height a layout pass asks.
+    auto *label = new WrappedLabel(parent);
     label->setObjectName(objectName);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -228,7 +230,7 @@ void ProductionLogTab::buildUi()
     m_table->setMinimumHeight(220);
     m_table->horizontalHeader()->setStretchLastSection(false);
     layout->addWidget(m_table, 1);
-    m_emptyState = new QLabel(inner);
+    m_emptyState = new WrappedLabel(inner);
     m_emptyState->setAlignment(Qt::AlignCenter);
     m_emptyState->setWordWrap(true);
     m_emptyState->setMinimumHeight(160);

@@ -5,6 +5,7 @@
 #include "ui/catalog/IngredientInfoPanel.h"
 #include "ui/common/IngredientPictureCache.h"
 #include "ui/common/WrappedLabel.h"
+#include "support/ui/WrappedTextsLaidOut.h"
 #include "ui/common/theme/StyleManager.h"
 #include "support/FixturePaths.h"
 
@@ -578,8 +579,8 @@ void TestIngredientInfoPanel::valuesStayInsideTheCard()
 QTEST_MAIN(TestIngredientInfoPanel)
 void TestIngredientInfoPanel::aSecondLayoutPassLaysNoTextOutAgain()
 {
-    // A word-wrapped QLabel lays its text out anew for every height a layout pass asks (a
-    // selectable one its document, twice): the panel's wrapped texts keep what they measured.
+    // The panel's wrapped texts keep what they measured: a layout pass at the same widths
+    // measures none of them again.
     Ingredient rich = builtIn(QStringLiteral("fish_meal"), QStringLiteral("Fish Meal"));
     rich.protein.set(65.0);
     rich.usageMin.set(5.0);
@@ -593,22 +594,9 @@ void TestIngredientInfoPanel::aSecondLayoutPassLaysNoTextOutAgain()
     panel.showIngredient(rich, true, &m_catalog, true);
     QTest::qWait(50);
 
-    QHash<const WrappedLabel *, int> laid;
-    for (const QLabel *label : panel.findChildren<QLabel *>()) {
-        if (!label->wordWrap() || !label->isVisible() || label->text().isEmpty())
-            continue;
-        const auto *measured = qobject_cast<const WrappedLabel *>(label);
-        QVERIFY2(measured, qPrintable(label->text()));
-        laid.insert(measured, measured->textLayouts());
-    }
-    QVERIFY(laid.size() >= 3);
-    for (QLayout *layout : panel.findChildren<QLayout *>())
-        layout->invalidate();
-    panel.layout()->activate();
-    QCoreApplication::processEvents();
-    for (auto it = laid.cbegin(); it != laid.cend(); ++it)
-        QVERIFY2(it.key()->textLayouts() == it.value(),
-                 qPrintable(QStringLiteral("\"%1\": %2 → %3").arg(it.key()->text()).arg(it.value()).arg(it.key()->textLayouts())));
+    QVERIFY(panel.findChildren<WrappedLabel *>().size() >= 3);
+    const QStringList again = WrappedTexts::laidOutAgain(&panel);
+    QVERIFY2(again.isEmpty(), qPrintable(again.join(QLatin1Char('\n'))));
 }
 
 #include "TestIngredientInfoPanel.moc"

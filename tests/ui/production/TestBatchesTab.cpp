@@ -6,6 +6,7 @@
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "support/CatalogSessionFixture.h"
 #include "support/FakeBatchInventory.h"
+#include "support/ui/WrappedTextsLaidOut.h"
 #include "support/ShippedTranslation.h"
 #include "support/ui/ThemeForScope.h"
 #include "analysis/insights/AsyncAdviceAuditCounters.h"
@@ -122,6 +123,42 @@ struct CostedPage
     BatchesTab tab{&workbench};
 };
 
+/**
+ * The batches page of a 1280 × 800 window planning a recipe of twenty dry lines adding up to
+ * 900 g per kg, none of them in stock: the notice names every line short, and the missing liquid.
+ */
+struct ShortLinesPage
+{
+    ShortLinesPage()
+    {
+        RecipeVersionSnapshot snapshot;
+        snapshot.name = QStringLiteral("Spring mix");
+        snapshot.versionNumber = 1;
+        for (int index = 0; index < lines; ++index) {
+            RecipeLine line;
+            line.ingredientIndex = index;
+            line.name = session->catalog().at(index).name;
+            line.type = RecipeLineType::Dry;
+            line.gramsPerKg = 900.0 / lines;
+            snapshot.items << line;
+        }
+        const QStringList listed = putRecipes(*session, workbench, recipes, {snapshot});
+        // Below the tab bar and above the status bar.
+        tab.resize(1280, 720);
+        tab.show();
+        tab.setRecipeNames(listed);
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir root;
+    std::unique_ptr<AppSession> session = loadedSession(root.filePath(QStringLiteral("data")));
+    FakeBatchInventory inventory;
+    BatchesWorkbench workbench{session.get(), &inventory, QStringLiteral(QVN_VERSION)};
+    BatchesTab tab{&workbench};
+    RecipeWorkbench recipes{session.get()};
+    const int lines = std::min<int>(20, int(session->catalog().size()));
+};
+
 } // namespace
 
 class TestBatchesTab : public QObject
@@ -150,6 +187,7 @@ private slots:
     void historyFilterShowsTheRowsItPasses();
     void planTablesStaySideBySideWhenWide();
     void commitStaysInReachWithALongNotice();
+    void aSecondLayoutPassLaysNoPlanTextOutAgain();
     void recipeListShowsWholeNames_data();
     void recipeListShowsWholeNames();
 
@@ -782,34 +820,10 @@ void TestBatchesTab::planTablesStaySideBySideWhenWide()
 
 void TestBatchesTab::commitStaysInReachWithALongNotice()
 {
-    QTemporaryDir root;
-    const auto session = loadedSession(root.filePath(QStringLiteral("data")));
-    FakeBatchInventory inventory;
-    BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
-    BatchesTab tab(&workbench);
-    // Nothing in stock: every line is short, and the notice names each of them; the lines add up
-    // to 900 g per kg and hold no liquid, which the notice says too.
-    RecipeVersionSnapshot snapshot;
-    snapshot.name = QStringLiteral("Spring mix");
-    snapshot.versionNumber = 1;
-    const int lines = std::min<int>(20, int(session->catalog().size()));
-    for (int index = 0; index < lines; ++index) {
-        RecipeLine line;
-        line.ingredientIndex = index;
-        line.name = session->catalog().at(index).name;
-        line.type = RecipeLineType::Dry;
-        line.gramsPerKg = 900.0 / lines;
-        snapshot.items << line;
-    }
-    RecipeWorkbench recipes(session.get());
-    const QStringList listed = putRecipes(*session, workbench, recipes, {snapshot});
-    // The Batches page of a 1280 × 800 window, below the tab bar and above the status bar.
-    tab.resize(1280, 720);
-    tab.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    tab.setRecipeNames(listed);
-    QCoreApplication::processEvents();
-    QVERIFY2(tab.planNoticeText().count(QLatin1Char('\n')) >= lines, qPrintable(tab.planNoticeText()));
+    ShortLinesPage shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.tab));
+    QVERIFY2(shown.tab.planNoticeText().count(QLatin1Char('\n')) >= shown.lines, qPrintable(shown.tab.planNoticeText()));
+    BatchesTab &tab = shown.tab;
 
     auto *page = tab.findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
     auto *commit = tab.findChild<QPushButton *>(QStringLiteral("commitBatchButton"));
@@ -817,6 +831,21 @@ void TestBatchesTab::commitStaysInReachWithALongNotice()
     const int bottom = commit->mapTo(page->viewport(), QPoint(0, commit->height())).y();
     QVERIFY2(bottom <= page->viewport()->height(),
              qPrintable(QStringLiteral("Commit ends at %1 px of a %2 px page").arg(bottom).arg(page->viewport()->height())));
+}
+
+void TestBatchesTab::aSecondLayoutPassLaysNoPlanTextOutAgain()
+{
+    // The plan's wrapped texts (the notice, the eggs and the hydration) keep what they measured.
+    ShortLinesPage shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.tab));
+    QTest::qWait(50);
+    QVERIFY(!shown.tab.planNoticeText().isEmpty());
+    int wrapped = 0;
+    for (const QLabel *label : shown.tab.findChildren<QLabel *>())
+        wrapped += label->wordWrap() && label->isVisible() && !label->text().isEmpty() ? 1 : 0;
+    QVERIFY2(wrapped >= 3, qPrintable(QString::number(wrapped)));
+    const QStringList again = WrappedTexts::laidOutAgain(&shown.tab);
+    QVERIFY2(again.isEmpty(), qPrintable(again.join(QLatin1Char('\n'))));
 }
 
 void TestBatchesTab::recipeListShowsWholeNames_data()
