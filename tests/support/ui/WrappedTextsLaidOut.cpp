@@ -22,6 +22,8 @@ QStringList laidOutAgain(QWidget *root)
         else
             faults << QStringLiteral("a QLabel: \"%1\"").arg(label->text());
     }
+    if (faults.isEmpty() && laid.isEmpty())
+        return {QStringLiteral("no wrapped text is shown")};
     for (QLayout *layout : root->findChildren<QLayout *>())
         layout->invalidate();
     if (root->layout())

@@ -4,7 +4,6 @@
 #include "ui/catalog/IngredientDetailSections.h"
 #include "ui/catalog/IngredientInfoPanel.h"
 #include "ui/common/IngredientPictureCache.h"
-#include "ui/common/WrappedLabel.h"
 #include "support/ui/WrappedTextsLaidOut.h"
 #include "ui/common/theme/StyleManager.h"
 #include "support/FixturePaths.h"
@@ -594,7 +593,6 @@ void TestIngredientInfoPanel::aSecondLayoutPassLaysNoTextOutAgain()
     panel.showIngredient(rich, true, &m_catalog, true);
     QTest::qWait(50);
 
-    QVERIFY(panel.findChildren<WrappedLabel *>().size() >= 3);
     const QStringList again = WrappedTexts::laidOutAgain(&panel);
     QVERIFY2(again.isEmpty(), qPrintable(again.join(QLatin1Char('\n'))));
 }

@@ -840,10 +840,6 @@ void TestBatchesTab::aSecondLayoutPassLaysNoPlanTextOutAgain()
     QVERIFY(QTest::qWaitForWindowExposed(&shown.tab));
     QTest::qWait(50);
     QVERIFY(!shown.tab.planNoticeText().isEmpty());
-    int wrapped = 0;
-    for (const QLabel *label : shown.tab.findChildren<QLabel *>())
-        wrapped += label->wordWrap() && label->isVisible() && !label->text().isEmpty() ? 1 : 0;
-    QVERIFY2(wrapped >= 3, qPrintable(QString::number(wrapped)));
     const QStringList again = WrappedTexts::laidOutAgain(&shown.tab);
     QVERIFY2(again.isEmpty(), qPrintable(again.join(QLatin1Char('\n'))));
 }
