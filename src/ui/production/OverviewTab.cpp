@@ -96,7 +96,7 @@ void OverviewTab::buildUi()
     auto *bannerLayout = new QVBoxLayout(bannerFrame);
     bannerLayout->setContentsMargins(UiScale::contentMargin(), UiScale::contentMargin(), UiScale::contentMargin(),
                                      UiScale::contentMargin());
-    m_banner = new QLabel(QStringLiteral("—"), bannerFrame);
+    m_banner = new WrappedLabel(QStringLiteral("—"), bannerFrame);
     m_banner->setObjectName(QStringLiteral("overviewInsightText"));
     m_banner->setWordWrap(true);
     QFont bannerFont = m_banner->font();

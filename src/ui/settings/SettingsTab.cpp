@@ -9,6 +9,7 @@
 #include "ui/common/HelpContent.h"
 #include "ui/common/theme/TintedIcon.h"
 #include "ui/common/ToastWidget.h"
+#include "ui/common/WrappedLabel.h"
 #include "ui/common/theme/UiScale.h"
 #include "ui/PlainMessageBox.h"
 
@@ -58,7 +59,8 @@ QWidget *makeSettingsLabel(const QString &iconPath, const QString &text, QLabel 
     QLabel *icon = makeIconLabel(iconPath, container);
     icon->setProperty(kIconPathProperty, iconPath);
     layout->addWidget(icon, 0);
-    auto *label = new QLabel(text, container);
+    // A wrapped QLabel lays its text out again for every height a layout pass asks.
+    auto *label = new WrappedLabel(text, container);
     label->setWordWrap(true);
     label->setProperty("role", QStringLiteral("form-label"));
     layout->addWidget(label, 1);
@@ -320,7 +322,7 @@ QWidget *SettingsTab::buildDataSafetyCard()
     title->addStretch();
     layout->addLayout(title);
 
-    m_dataSafetyTextLabel = new QLabel(card);
+    m_dataSafetyTextLabel = new WrappedLabel(card);
     m_dataSafetyTextLabel->setWordWrap(true);
     m_dataSafetyTextLabel->setProperty("role", QStringLiteral("muted"));
     layout->addWidget(m_dataSafetyTextLabel);

@@ -6,6 +6,7 @@
 #include "support/SupportLog.h"
 #include "support/UpdateChecker.h"
 #include "ui/common/theme/ReadableColour.h"
+#include "ui/common/WrappedLabel.h"
 #include "ui/PlainMessageBox.h"
 
 #include <QDate>
@@ -244,7 +245,8 @@ AboutTab::AboutTab(QWidget *parent)
     line->setStyleSheet(QStringLiteral("opacity: 0.3;"));
     cardLayout->addWidget(line);
 
-    m_descriptionLabel = new QLabel(card);
+    // Wrapped QLabels lay their text out again for every height a layout pass asks.
+    m_descriptionLabel = new WrappedLabel(card);
     m_descriptionLabel->setWordWrap(true);
     m_descriptionLabel->setAlignment(Qt::AlignCenter);
     m_descriptionLabel->setMaximumWidth(600);
@@ -277,7 +279,7 @@ AboutTab::AboutTab(QWidget *parent)
     buttonRow->addStretch(1);
     cardLayout->addLayout(buttonRow);
 
-    m_checkStatusLabel = new QLabel(card);
+    m_checkStatusLabel = new WrappedLabel(card);
     m_checkStatusLabel->setObjectName(QStringLiteral("aboutUpdateCheckStatus"));
     m_checkStatusLabel->setTextFormat(Qt::PlainText);
     m_checkStatusLabel->setWordWrap(true);

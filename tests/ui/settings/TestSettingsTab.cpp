@@ -3,6 +3,7 @@
 #include "ui/common/ActionAvailability.h"
 #include "ui/settings/SettingsTab.h"
 #include "workbench/settings/SettingsWorkbench.h"
+#include "support/ui/WrappedTextsLaidOut.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,6 +106,7 @@ private slots:
     void languageChange();
     void restoreCatalogOnlyWhenConfirmed();
     void iconsFollowTheThemeColour();
+    void aSecondLayoutPassLaysNoTextOutAgain();
 
 private:
     QTemporaryDir m_home;
@@ -346,4 +348,17 @@ void TestSettingsTab::iconsFollowTheThemeColour()
 }
 
 QTEST_MAIN(TestSettingsTab)
+void TestSettingsTab::aSecondLayoutPassLaysNoTextOutAgain()
+{
+    // The settings' wrapped names and the data safety text keep what they measured.
+    HeldSettings held{AppSettings()};
+    SettingsTab tab(&held.workbench);
+    tab.resize(1280, 720);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QTest::qWait(50);
+    const QStringList again = WrappedTexts::laidOutAgain(&tab);
+    QVERIFY2(again.isEmpty(), qPrintable(again.join(QLatin1Char('\n'))));
+}
+
 #include "TestSettingsTab.moc"
