@@ -80,6 +80,17 @@ struct Window
     QWidget *stack() const { return tabs->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly); }
 };
 
+/** The size QTabBar gives a tab as it stands now, to draw it (protected there). */
+struct TabSizes : QTabBar
+{
+    using QTabBar::tabSizeHint;
+};
+
+QSize drawnSize(const QTabBar *bar, int index)
+{
+    return (bar->*&TabSizes::tabSizeHint)(index);
+}
+
 } // namespace
 
 class TestSteadyTabWidget : public QObject
@@ -91,6 +102,7 @@ private slots:
     void movingChangesArrangeAsAPlainTabWidget_data();
     void movingChangesArrangeAsAPlainTabWidget();
     void aSwitchLeavesOnlyTheShownPageAwake();
+    void theTabsStandAsTheyAreDrawn();
 };
 
 void TestSteadyTabWidget::changedLabelRepaintsAlone_data()
@@ -236,6 +248,63 @@ void TestSteadyTabWidget::aSwitchLeavesOnlyTheShownPageAwake()
     // Out of the tab widget, the stand-in is left as any hidden widget, its updates on.
     QVERIFY(awake(standIn));
     delete standIn;
+}
+
+void TestSteadyTabWidget::theTabsStandAsTheyAreDrawn()
+{
+    // The main window's rules: the selected title heavier, the focused tab framed.
+    Window shown(true);
+    shown.window.setStyleSheet(QStringLiteral(
+        "QTabBar::tab { border: none; padding: 8px 12px; margin: 4px 4px; }"
+        "QTabBar::tab:selected { font-weight: 600; }"
+        "QTabBar::tab:focus { border: 2px solid palette(highlight); }"));
+    for (const char *title : {"Insights", "Compare", "Batches", "Production Log", "Overview", "Settings", "About"})
+        shown.tabs->addTab(new QWidget, QString::fromLatin1(title));
+    shown.window.resize(shown.tabs->tabBar()->sizeHint().width() + 120, 480);
+    QVERIFY(shown.settled());
+    QTabBar *bar = shown.tabs->tabBar();
+    // The window gives its first focus to the bar once it is shown, its tabs laid out by then.
+    QTRY_VERIFY(bar->hasFocus());
+    const auto checkLaidOutAsDrawn = [&](const QString &when) {
+        // The bar takes its new width from the tab widget in a later turn.
+        QTest::qWait(20);
+        // The tabs stand in one row as high as the highest.
+        int rowHeight = 0;
+        for (int index = 0; index < bar->count(); ++index) {
+            rowHeight = qMax(rowHeight, drawnSize(bar, index).height());
+            QVERIFY2(bar->tabRect(index).width() == drawnSize(bar, index).width(),
+                     qPrintable(QStringLiteral("%1: tab %2 stands %3 px wide, drawn %4")
+                                    .arg(when)
+                                    .arg(index)
+                                    .arg(bar->tabRect(index).width())
+                                    .arg(drawnSize(bar, index).width())));
+        }
+        QVERIFY2(bar->tabRect(0).height() == rowHeight,
+                 qPrintable(QStringLiteral("%1: the tabs stand %2 px high, drawn %3")
+                                .arg(when)
+                                .arg(bar->tabRect(0).height())
+                                .arg(rowHeight)));
+        // The bar is as wide as its tabs: none is scrolled out of view.
+        QCOMPARE(bar->tabRect(0).left(), 0);
+        QVERIFY2(bar->tabRect(bar->count() - 1).right() < bar->width(), qPrintable(when));
+    };
+    checkLaidOutAsDrawn(QStringLiteral("first show"));
+    const QRect pageAtShow = shown.tabs->currentWidget()->geometry();
+
+    for (const int index : {1, bar->count() - 1, 3, 0}) {
+        shown.tabs->setCurrentIndex(index);
+        checkLaidOutAsDrawn(QStringLiteral("tab %1 shown").arg(index));
+    }
+    // Back on the first page, it stands where it first stood.
+    QCOMPARE(shown.tabs->currentWidget()->geometry(), pageAtShow);
+
+    // The focus taken by a page's control and given back.
+    shown.corner->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!bar->hasFocus());
+    checkLaidOutAsDrawn(QStringLiteral("focus in the corner"));
+    bar->setFocus(Qt::BacktabFocusReason);
+    QTRY_VERIFY(bar->hasFocus());
+    checkLaidOutAsDrawn(QStringLiteral("focus back on the bar"));
 }
 
 QTEST_MAIN(TestSteadyTabWidget)
