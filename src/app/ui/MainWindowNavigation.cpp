@@ -308,10 +308,6 @@ void MainWindow::onCurrentTabChanged(int index)
     if (!m_tabs)
         return;
     fillPageAgainForTheme(index);
-    // The selected tab's title is heavier and wider: the tab widget sizes its bar again, or the
-    // last tab, once selected, no longer fits and the bar scrolls its first tab out of view.
-    if (index >= 0)
-        m_tabs->setTabText(index, m_tabs->tabText(index));
     // Coming from the recipe the user works on, the insights open on that recipe, not on the first one.
     // A page built across turns gets its recipes in a later turn: it is selected there.
     if (index == InsightsTab && m_lastTabIndex == RecipesTab) {
