@@ -348,6 +348,7 @@ private slots:
     void aTabOpenedAgainPaintsItsPageOnce_data();
     void aTabOpenedAgainPaintsItsPageOnce();
     void fadesOfAWalkThroughTheTabsShareTheirPictures();
+    void thePagesKeepTheirPlaceThroughAWalk();
     void aPageBuiltAcrossTurnsFadesInAsTheWindowDrewIt_data();
     void aPageBuiltAcrossTurnsFadesInAsTheWindowDrewIt();
     void aPageLeftWhileBuiltAcrossTurnsRefreshesAtItsShow_data();
@@ -880,6 +881,44 @@ void TestMainWindow::aTabOpenedAgainPaintsItsPageOnce()
     QVERIFY(QTest::qWaitFor([&fade] { return !fade; }));
     QTest::qWait(100);
     QCOMPARE(paints.counts.value(tabs->widget(tab)), 1);
+}
+
+void TestMainWindow::thePagesKeepTheirPlaceThroughAWalk()
+{
+    // The theme frames the focused tab and sets the selected title heavier: the bar took the
+    // focus after its first layout and grew at the first switch, and every page built by then
+    // was laid out again a few pixels shorter.
+    const ThemeForScope themed{StyleManager::Theme::Light};
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    QVERIFY(shownAtAScreensSize(*w));
+    QTabWidget *tabs = w->tabs();
+    QTabBar *bar = tabs->tabBar();
+    QTRY_VERIFY(bar->hasFocus());
+    // What the focus set off, in the turns after it.
+    QTest::qWait(50);
+    const int shownFirst = tabs->currentIndex();
+    QVERIFY(w->pageInPlace(shownFirst));
+    const QRect firstPage = tabs->widget(shownFirst)->geometry();
+    const QRect firstBar = bar->geometry();
+    for (int tab = 0; tab < MainWindow::TabCount; ++tab) {
+        tabs->setCurrentIndex(tab);
+        QVERIFY(QTest::qWaitFor([&w, tab] { return w->pageInPlace(tab); }));
+        QTest::qWait(20);
+        QVERIFY2(tabs->widget(tab)->geometry() == firstPage,
+                 qPrintable(QStringLiteral("tab %1 stands at %2,%3 %4x%5, the first page stood %6x%7")
+                                .arg(tab)
+                                .arg(tabs->widget(tab)->x())
+                                .arg(tabs->widget(tab)->y())
+                                .arg(tabs->widget(tab)->width())
+                                .arg(tabs->widget(tab)->height())
+                                .arg(firstPage.width())
+                                .arg(firstPage.height())));
+        QCOMPARE(bar->geometry().height(), firstBar.height());
+        // Every title in view, the last one selected and heavier as well.
+        QCOMPARE(bar->tabRect(0).left(), 0);
+        QVERIFY2(bar->tabRect(MainWindow::TabCount - 1).right() < bar->width(), qPrintable(QString::number(tab)));
+    }
 }
 
 void TestMainWindow::fadesOfAWalkThroughTheTabsShareTheirPictures()
