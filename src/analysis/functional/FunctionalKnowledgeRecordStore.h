@@ -112,7 +112,7 @@ protected:
                 bool read = true;
                 for (qsizetype i = 0; read && i < pieces->size(); ++i) {
                     QJsonObject object;
-                    // The scan is a fifth of a parse: the technical store keeps only the texts.
+                    // The scan costs a fifth of a parse, for a store that keeps only the texts.
                     read = (!needsObjects && FunctionalKnowledgeFiles::scansAsOneObject(pieces->text(i)))
                            || pieces->object(i, &object);
                     if (read)

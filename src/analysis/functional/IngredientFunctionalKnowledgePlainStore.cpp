@@ -302,8 +302,7 @@ void IngredientFunctionalKnowledgePlainStore::markStale(PlainKnowledgeRecord &re
 void IngredientFunctionalKnowledgePlainStore::markStaleUnits()
 {
     QMutexLocker lock(&m_loadMutex);
-    // Marked now, against the technical store as it is now; the next record made from this
-    // snapshot (none is left to make) would be marked too.
+    // Every record made and marked now, against the technical store as it is now.
     auto marked = std::make_shared<const Data>(*snapshot());
     readFrom(marked, true, markedRecords(*marked));
     publish(std::move(marked));
