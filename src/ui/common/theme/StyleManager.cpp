@@ -246,7 +246,8 @@ QToolButton[role="tab-info"][keyboardFocusVisible="true"] { outline: none; borde
 QToolButton[role="tab-info"]:disabled { border: 1px solid palette(mid); background: transparent; }
 QTabWidget::pane { border: none; top: -1px; }
 QTabBar { background: transparent; }
-QTabBar::tab { border: none; padding: 8px 12px; border-radius: 10px; margin: 4px 4px; background: transparent; color: palette(windowtext); }
+/* The focus border takes the room every tab keeps for it: a focused tab that grew would lay the bar and every page out again. */
+QTabBar::tab { border: 2px solid transparent; padding: 6px 10px; border-radius: 10px; margin: 4px 4px; background: transparent; color: palette(windowtext); }
 QTabBar::tab:hover { background: rgba(255,255,255,0.06); }
 QTabBar::tab:selected { background: %2; font-weight: 600; }
 QTabBar::tab:focus { outline: none; border: 2px solid palette(highlight); }

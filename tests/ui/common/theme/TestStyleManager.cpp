@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMetaEnum>
 #include <QMetaType>
@@ -24,6 +25,8 @@
 #include <QStackedWidget>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -569,6 +572,45 @@ private slots:
         choices->addItem(QStringLiteral("Elite Balanced Fishmeal, three"));
         choices->removeItem(choices->count() - 1);
         QCOMPARE(choices->sizeHint().width(), unfocused);
+    }
+
+    void aFocusedTabTakesTheRoomItHadUnfocused_data()
+    {
+        QTest::addColumn<Theme>("theme");
+        QTest::addRow("light") << Theme::Light;
+        QTest::addRow("dark") << Theme::Dark;
+        QTest::addRow("gold") << Theme::QvnGold;
+    }
+
+    void aFocusedTabTakesTheRoomItHadUnfocused()
+    {
+        QFETCH(Theme, theme);
+        // A focus border that adds to a tab's box grew the bar when it took the focus and
+        // shrank it when the focus went to a field: every page beneath moved and laid out again.
+        struct Bar : QTabBar
+        {
+            using QTabBar::tabSizeHint;
+        };
+        apply(theme);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *tabs = new QTabWidget;
+        for (const QString &title : {QStringLiteral("Ingredient Catalog"), QStringLiteral("Recipes")})
+            tabs->addTab(new QWidget, title);
+        auto *field = new QLineEdit;
+        layout->addWidget(tabs);
+        layout->addWidget(field);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *bar = static_cast<Bar *>(tabs->tabBar());
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        const QSize unfocused = bar->tabSizeHint(bar->currentIndex());
+        bar->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(bar->hasFocus());
+        QCOMPARE(bar->tabSizeHint(bar->currentIndex()), unfocused);
     }
 
     void compactButtonsInEveryTheme_data()
