@@ -1,26 +1,14 @@
 #include "ui/common/tabs/SteadyTabWidget.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
-namespace {
-
-/** The size QTabBar gives a tab as it stands now (protected there; asked as its layout asks it). */
-struct TabSizes : QTabBar
-{
-    using QTabBar::tabSizeHint;
-};
-
-} // namespace
-
 SteadyTabWidget::SteadyTabWidget(QWidget *parent)
     : QTabWidget(parent)
 {
-    tabBar()->installEventFilter(this);
 }
 
 bool SteadyTabWidget::event(QEvent *event)
@@ -67,21 +55,6 @@ void SteadyTabWidget::tabRemoved(int index)
 bool SteadyTabWidget::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (watched == tabBar() && (type == QEvent::FocusIn || type == QEvent::FocusOut)) {
-        // A theme may size the focused tab apart (a focus border), and QTabBar lays its tabs
-        // out again only when the current tab changes: the bar takes the focus as the window
-        // first shows, after its tabs were laid out, and grew at the first switch, every page
-        // with it a few pixels shorter and laid out again. The focus a window takes from the
-        // bar for a dialog or a popup, to give it back after, leaves the tabs as they stand.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        const bool lentOut =
-            type == QEvent::FocusOut && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
-        const int current = currentIndex();
-        if (!lentOut && current >= 0
-            && tabBar()->tabRect(current).size() != (tabBar()->*&TabSizes::tabSizeHint)(current))
-            tabBar()->setTabText(current, tabBar()->tabText(current));
-        return QTabWidget::eventFilter(watched, event);
-    }
     if (type == QEvent::ShowToParent || type == QEvent::HideToParent) {
         // Shown while the stack has its updates off, the page takes them back with the stack.
         auto *page = static_cast<QWidget *>(watched);

@@ -26,10 +26,7 @@ class SteadyTabWidget : public QTabWidget
 public:
     explicit SteadyTabWidget(QWidget *parent = nullptr);
 
-    /**
-     * Turns a page's updates on as the stack shows it and off as it hides it, and lays the
-     * tabs out again when the bar's focus changes the current tab's size.
-     */
+    /** Turns a page's updates on as the stack shows it and off as it hides it. */
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 protected:

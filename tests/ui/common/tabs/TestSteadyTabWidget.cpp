@@ -252,10 +252,11 @@ void TestSteadyTabWidget::aSwitchLeavesOnlyTheShownPageAwake()
 
 void TestSteadyTabWidget::theTabsStandAsTheyAreDrawn()
 {
-    // The main window's rules: the selected title heavier, the focused tab framed.
+    // The main window's rules: the selected title heavier, the focused tab framed in the room
+    // every tab keeps for its frame.
     Window shown(true);
     shown.window.setStyleSheet(QStringLiteral(
-        "QTabBar::tab { border: none; padding: 8px 12px; margin: 4px 4px; }"
+        "QTabBar::tab { border: 2px solid transparent; padding: 6px 10px; margin: 4px 4px; }"
         "QTabBar::tab:selected { font-weight: 600; }"
         "QTabBar::tab:focus { border: 2px solid palette(highlight); }"));
     for (const char *title : {"Insights", "Compare", "Batches", "Production Log", "Overview", "Settings", "About"})
