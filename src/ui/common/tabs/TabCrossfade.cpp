@@ -217,41 +217,94 @@ void mixRowPlain(quint32 *out, const quint32 *leaving, const quint32 *entering, 
 }
 
 using MixRow = void (*)(quint32 *, const quint32 *, const quint32 *, int, quint32);
+using CopyRow = void (*)(quint32 *, const quint32 *, int);
+
+void copyRowPlain(quint32 *out, const quint32 *from, int count)
+{
+    std::memcpy(out, from, size_t(count) * 4);
+}
+
+void writesDonePlain() {}
+
+/** How a frame writes its rows: mixed, copied, and made whole in memory at the end. */
+struct RowWriters
+{
+    MixRow mix = mixRowPlain;
+    CopyRow copy = copyRowPlain;
+    void (*done)() = writesDonePlain;
+};
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// A frame's rows go to the window's store, which the display server reads as soon as the
+// frame is flushed: the lines it read are no longer this thread's, and a plain store had to
+// fetch each one back before writing it (about twice the time of the mixing itself). They
+// are written past the cache instead, in whole aligned vectors, the few pixels before the
+// first aligned one plainly.
+__attribute__((target("avx2"))) inline __m256i mixEight(__m256i l, __m256i e, __m256i ofLeaving, __m256i ofEntering)
+{
+    const __m256i half = _mm256_set1_epi16(0x80);
+    const __m256i lowBytes = _mm256_set1_epi32(0x00ff00ff);
+    __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(l, lowBytes), ofLeaving),
+                                   _mm256_mullo_epi16(_mm256_and_si256(e, lowBytes), ofEntering));
+    __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(l, 8), ofLeaving),
+                                    _mm256_mullo_epi16(_mm256_srli_epi16(e, 8), ofEntering));
+    low = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(low, _mm256_srli_epi16(low, 8)), half), 8);
+    high = _mm256_andnot_si256(lowBytes, _mm256_add_epi16(_mm256_add_epi16(high, _mm256_srli_epi16(high, 8)), half));
+    return _mm256_or_si256(low, high);
+}
+
+/** The pixels of `out` before its first one on a vector's boundary, at most `count`. */
+inline int unalignedHead(const quint32 *out, int count)
+{
+    const auto misaligned = int((reinterpret_cast<quintptr>(out) & 31) / 4);
+    return std::min(count, misaligned == 0 ? 0 : 8 - misaligned);
+}
+
 // The same arithmetic, eight pixels at a time.
 __attribute__((target("avx2"))) void mixRowWide(quint32 *out, const quint32 *leaving, const quint32 *entering,
                                                 int count, quint32 alpha)
 {
     const __m256i ofLeaving = _mm256_set1_epi16(short(alpha));
     const __m256i ofEntering = _mm256_set1_epi16(short(255 - alpha));
-    const __m256i half = _mm256_set1_epi16(0x80);
-    const __m256i lowBytes = _mm256_set1_epi32(0x00ff00ff);
-    int i = 0;
+    int i = unalignedHead(out, count);
+    mixRowPlain(out, leaving, entering, i, alpha);
     for (; i + 8 <= count; i += 8) {
         const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(leaving + i));
         const __m256i e = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(entering + i));
-        __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(l, lowBytes), ofLeaving),
-                                       _mm256_mullo_epi16(_mm256_and_si256(e, lowBytes), ofEntering));
-        __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(l, 8), ofLeaving),
-                                        _mm256_mullo_epi16(_mm256_srli_epi16(e, 8), ofEntering));
-        low = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(low, _mm256_srli_epi16(low, 8)), half), 8);
-        high = _mm256_andnot_si256(lowBytes,
-                                   _mm256_add_epi16(_mm256_add_epi16(high, _mm256_srli_epi16(high, 8)), half));
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i), _mm256_or_si256(low, high));
+        _mm256_stream_si256(reinterpret_cast<__m256i *>(out + i), mixEight(l, e, ofLeaving, ofEntering));
     }
     mixRowPlain(out + i, leaving + i, entering + i, count - i, alpha);
 }
 
-MixRow mixRow()
+__attribute__((target("avx2"))) void copyRowWide(quint32 *out, const quint32 *from, int count)
 {
-    static const MixRow chosen = __builtin_cpu_supports("avx2") ? mixRowWide : mixRowPlain;
+    int i = unalignedHead(out, count);
+    copyRowPlain(out, from, i);
+    for (; i + 8 <= count; i += 8)
+        _mm256_stream_si256(reinterpret_cast<__m256i *>(out + i),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(from + i)));
+    copyRowPlain(out + i, from + i, count - i);
+}
+
+// Writes past the cache are ordered with none that follow: the frame is whole in memory
+// before it is counted written, and so before it is flushed.
+void writesDoneWide()
+{
+    _mm_sfence();
+}
+
+const RowWriters &rowWriters()
+{
+    static const RowWriters chosen = __builtin_cpu_supports("avx2")
+                                         ? RowWriters{mixRowWide, copyRowWide, writesDoneWide}
+                                         : RowWriters{};
     return chosen;
 }
 #else
-MixRow mixRow()
+const RowWriters &rowWriters()
 {
-    return mixRowPlain;
+    static const RowWriters plain;
+    return plain;
 }
 #endif
 
@@ -294,7 +347,7 @@ void writeBand(const FrameRows &rows, int band)
     const int top = rows.top + band * kBandRows;
     const int bottom = top + kBandRows - 1;
     const auto alpha = quint32(rows.level * 255) >> 8; // the raster engine's scale of an opaque picture's opacity
-    const MixRow mix = mixRow();
+    const RowWriters &writers = rowWriters();
     for (const QRect &rect : rows.rects) {
         const int first = std::max(top, rect.top());
         const int last = std::min(bottom, rect.bottom());
@@ -304,9 +357,9 @@ void writeBand(const FrameRows &rows, int band)
             const auto *leaving = reinterpret_cast<const quint32 *>(rows.leaving + y * rows.leavingLine) + rect.left();
             const auto *entering = reinterpret_cast<const quint32 *>(rows.entering + y * rows.enteringLine) + rect.left();
             if (rows.level <= 0 || rows.level >= 256)
-                std::memcpy(out, rows.level <= 0 ? entering : leaving, size_t(rect.width()) * 4);
+                writers.copy(out, rows.level <= 0 ? entering : leaving, rect.width());
             else
-                mix(out, leaving, entering, rect.width(), alpha);
+                writers.mix(out, leaving, entering, rect.width(), alpha);
         }
     }
 }
@@ -320,6 +373,7 @@ void writeBands(FrameRows &rows)
     }
     if (written == 0)
         return;
+    rowWriters().done();
     const std::lock_guard<std::mutex> guard(rows.lock);
     rows.written += written;
     if (rows.written == rows.bands)

@@ -318,6 +318,10 @@ void TestTabCrossfade::framesMixAlikeWhereverThePagesDiffer_data()
     QTest::addRow("two squares, half way") << QSize(320, 240) << two << 0.5;
     QTest::addRow("two squares, a third") << QSize(320, 240) << two << 0.33;
     QTest::addRow("two squares, late") << QSize(320, 240) << two << 0.0117;
+    // Rows of a width that is no multiple of eight pixels: each row of the store starts
+    // elsewhere against the vectors the frame is written in.
+    QTest::addRow("two squares, rows of an odd width") << QSize(333, 240) << two << 0.5;
+    QTest::addRow("two squares, rows of an odd width, the end") << QSize(333, 240) << two << 0.0;
     // A page's worth of rows, mixed by the window's thread alone in bands.
     const QList<QRect> most{QRect(0, 0, 1024, 608), QRect(32, 640, 256, 48), QRect(512, 624, 480, 64)};
     QTest::addRow("most of a big window, half way") << QSize(1100, 760) << most << 0.5;
