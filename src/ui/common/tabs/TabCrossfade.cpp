@@ -170,6 +170,9 @@ namespace {
 // of the blend, coarse enough that the region stays a few hundred rectangles.
 constexpr int kDifferenceTilePx = 16;
 
+// The highest level of the page left that a frame draws as the page entered.
+constexpr int kUnseenLevel = 2;
+
 /** The level the raster engine blends at (it cuts, not rounds): two opacities of one level draw the same pixels. */
 int blendLevel(qreal opacity)
 {
@@ -615,10 +618,13 @@ QRegion TabCrossfade::coveredFromAbove() const
 void TabCrossfade::setLeavingOpacity(qreal opacity)
 {
     const int before = blendLevel(m_leavingOpacity);
-    m_leavingOpacity = opacity;
+    // The curve's last steps leave at most two 256ths of the page left over the page
+    // entered, a colour step or two that no eye tells from the page itself: such a frame
+    // is the page, drawn a tick early, and the fade has none left to mix.
+    m_leavingOpacity = blendLevel(opacity) <= kUnseenLevel ? 0.0 : opacity;
     // Late in the curve many frames fall on one level; where the pictures agree, every
     // frame is the page entered. Either way nothing on screen would change.
-    if (m_stage != Stage::Blending || blendLevel(opacity) == before)
+    if (m_stage != Stage::Blending || blendLevel(m_leavingOpacity) == before)
         return;
     if (m_readFromWindow && drawFrameIntoWindow())
         return;

@@ -146,6 +146,8 @@ private slots:
     void framesStayInsideAStackThatShrinks();
     void framesMixAlikeWhereverThePagesDiffer_data();
     void framesMixAlikeWhereverThePagesDiffer();
+    void theCurvesLastStepsShowThePage_data();
+    void theCurvesLastStepsShowThePage();
     void theNextFadeDrawsIntoTheLastFadesPictures();
     void keptPicturesGoAfterAPause_data();
     void keptPicturesGoAfterAPause();
@@ -317,7 +319,7 @@ void TestTabCrossfade::framesMixAlikeWhereverThePagesDiffer_data()
     QTest::addRow("two squares, first frame") << QSize(320, 240) << two << 0.756;
     QTest::addRow("two squares, half way") << QSize(320, 240) << two << 0.5;
     QTest::addRow("two squares, a third") << QSize(320, 240) << two << 0.33;
-    QTest::addRow("two squares, late") << QSize(320, 240) << two << 0.0117;
+    QTest::addRow("two squares, late") << QSize(320, 240) << two << 0.054;
     // Rows of a width that is no multiple of eight pixels: each row of the store starts
     // elsewhere against the vectors the frame is written in.
     QTest::addRow("two squares, rows of an odd width") << QSize(333, 240) << two << 0.5;
@@ -325,11 +327,11 @@ void TestTabCrossfade::framesMixAlikeWhereverThePagesDiffer_data()
     // A page's worth of rows, mixed by the window's thread alone in bands.
     const QList<QRect> most{QRect(0, 0, 1024, 608), QRect(32, 640, 256, 48), QRect(512, 624, 480, 64)};
     QTest::addRow("most of a big window, half way") << QSize(1100, 760) << most << 0.5;
-    QTest::addRow("most of a big window, late") << QSize(1100, 760) << most << 0.0117;
+    QTest::addRow("most of a big window, late") << QSize(1100, 760) << most << 0.054;
     // More than a full-HD page, whose bands the window's thread shares with the pool's.
     const QList<QRect> fullHd{QRect(0, 0, 1920, 1088), QRect(32, 1104, 256, 48), QRect(512, 1104, 480, 64)};
     QTest::addRow("most of a full-HD window, half way") << QSize(2000, 1240) << fullHd << 0.5;
-    QTest::addRow("most of a full-HD window, late") << QSize(2000, 1240) << fullHd << 0.0117;
+    QTest::addRow("most of a full-HD window, late") << QSize(2000, 1240) << fullHd << 0.054;
 }
 
 void TestTabCrossfade::framesMixAlikeWhereverThePagesDiffer()
@@ -377,6 +379,38 @@ void TestTabCrossfade::framesMixAlikeWhereverThePagesDiffer()
         }
     }
     fade->setLeavingOpacity(0.0);
+    fade->end();
+}
+
+void TestTabCrossfade::theCurvesLastStepsShowThePage_data()
+{
+    QTest::addColumn<qreal>("opacity");
+    QTest::addColumn<bool>("showsThePage");
+    // The fade's frame a tick before its end, two 256ths of the page left.
+    QTest::addRow("the step before the end") << 0.0117 << true;
+    QTest::addRow("one 256th") << 0.004 << true;
+    QTest::addRow("four 256ths") << 0.016 << false;
+    QTest::addRow("a twentieth") << 0.054 << false;
+}
+
+void TestTabCrossfade::theCurvesLastStepsShowThePage()
+{
+    // White over black, where a step of the page left is the most plainly seen.
+    QFETCH(qreal, opacity);
+    QFETCH(bool, showsThePage);
+    Switched w;
+    w.window.resize(320, 240);
+    w.red->setPalette(QPalette(Qt::white));
+    w.blue->setPalette(QPalette(Qt::black));
+    QVERIFY(w.switchToBlue());
+    const QImage page = pixels(w.blue->grab());
+    TabCrossfade *fade = w.startFade();
+    QTRY_VERIFY(fade->pageReadFromWindow());
+    fade->setLeavingOpacity(opacity);
+    QCOMPARE(pixels(pictureAsShown(w.blue)) == page, showsThePage);
+    // The end writes the page, whichever step came before it.
+    fade->setLeavingOpacity(0.0);
+    QCOMPARE(pixels(pictureAsShown(w.blue)), page);
     fade->end();
 }
 
