@@ -6,11 +6,19 @@
 #include "platform/JsonObjectFile.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace {
+
+// The white space a run of which folds to one space: the six ASCII characters of a
+// regular expression's \s (without Unicode properties). trimmed() has removed every
+// kind of white space at both ends already, so runs are only ever inside a key.
+bool isFoldedSpace(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= u'\t' && u <= u'\r');
+}
 
 void registerAlias(QHash<QString, QString> &index, const char *kind, const QString &alias, const QString &target,
                    QStringList &errors)
@@ -110,10 +118,30 @@ QvnCategoryRegistry &QvnCategoryRegistry::instance()
 
 QString QvnCategoryRegistry::normalizeRegistryKey(const QString &text)
 {
-    static const QRegularExpression whitespace(QStringLiteral("\\s+"));
     QString key = text.trimmed().toLower();
-    key.replace(whitespace, QStringLiteral(" "));
-    return key;
+    // Each row of a start resolves its category and every tag text through here, and
+    // nearly all of them hold single spaces at most: such a key is returned as it is.
+    const qsizetype n = key.size();
+    qsizetype first = 0;
+    while (first < n
+           && !(isFoldedSpace(key.at(first))
+                && (key.at(first) != QLatin1Char(' ') || (first + 1 < n && isFoldedSpace(key.at(first + 1))))))
+        ++first;
+    if (first == n)
+        return key;
+    QString folded;
+    folded.reserve(n);
+    folded.append(QStringView(key).first(first));
+    for (qsizetype i = first; i < n; ++i) {
+        if (!isFoldedSpace(key.at(i))) {
+            folded.append(key.at(i));
+            continue;
+        }
+        folded.append(QLatin1Char(' '));
+        while (i + 1 < n && isFoldedSpace(key.at(i + 1)))
+            ++i;
+    }
+    return folded;
 }
 
 void QvnCategoryRegistry::rebuildIndexes(CategoryRegistryData &r, QStringList &errors)

@@ -60,6 +60,8 @@ class TestQvnCategoryRegistry : public QObject
 private slots:
     void initTestCase();
     void builtInPassesValidation();
+    void normalizeRegistryKey_data();
+    void normalizeRegistryKey();
     void resolveCategory_data();
     void resolveCategory();
     void resolveSecondary_data();
@@ -98,6 +100,35 @@ void TestQvnCategoryRegistry::builtInPassesValidation()
     QCOMPARE(data.primaryCategories.size(), 13);
     QCOMPARE(data.secondaryCategories.size(), 9);
     QCOMPARE(data.tags.size(), 10);
+}
+
+void TestQvnCategoryRegistry::normalizeRegistryKey_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("key");
+
+    QTest::addRow("already a key") << "marine protein" << "marine protein";
+    QTest::addRow("upper case and ends trimmed") << "  Marine Protein\t" << "marine protein";
+    QTest::addRow("a run of spaces") << "marine   protein" << "marine protein";
+    QTest::addRow("tab, new line and carriage return") << "corn\tsteep\r\nliquor" << "corn steep liquor";
+    QTest::addRow("vertical tab and form feed") << "a\vb\fc" << "a b c";
+    QTest::addRow("one tab alone") << "hookbait\ttech" << "hookbait tech";
+    QTest::addRow("mixed run") << "a \t \n b" << "a b";
+    QTest::addRow("several runs") << "a  b\t\tc d" << "a b c d";
+    // Only ASCII white space folds inside a key; the ends lose every kind.
+    QTest::addRow("no-break space kept inside") << QString::fromUtf8("a\u00a0b") << QString::fromUtf8("a\u00a0b");
+    QTest::addRow("em space kept inside") << QString::fromUtf8("a\u2003 b") << QString::fromUtf8("a\u2003 b");
+    QTest::addRow("no-break space trimmed at the ends") << QString::fromUtf8("\u00a0Krill\u2003") << "krill";
+    QTest::addRow("non-ASCII letters lowered") << QString::fromUtf8("MEHL  Ö") << QString::fromUtf8("mehl ö");
+    QTest::addRow("only white space") << " \t\n " << "";
+    QTest::addRow("empty") << "" << "";
+}
+
+void TestQvnCategoryRegistry::normalizeRegistryKey()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, key);
+    QCOMPARE(QvnCategoryRegistry::normalizeRegistryKey(text), key);
 }
 
 void TestQvnCategoryRegistry::resolveCategory_data()
