@@ -23,6 +23,8 @@ class TestCatalogRowValidation : public QObject
 private slots:
     void messages_data();
     void messages();
+    void numbers_data();
+    void numbers();
     void fingerprintIgnoresOrderAndCase();
     void fingerprintSeesValues_data();
     void fingerprintSeesValues();
@@ -65,6 +67,58 @@ void TestCatalogRowValidation::messages()
     QCOMPARE(v.errors, errors);
     QCOMPARE(v.ok, errors.isEmpty());
     QVERIFY(v.warnings.isEmpty());
+}
+
+void TestCatalogRowValidation::numbers_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+
+    QTest::addRow("integer") << "65" << true << 65.0;
+    QTest::addRow("decimal") << "0.35" << true << 0.35;
+    QTest::addRow("tenth") << "0.1" << true << 0.1;
+    QTest::addRow("leading zeros") << "00.50" << true << 0.5;
+    QTest::addRow("blanks around") << " \t0.09 " << true << 0.09;
+    QTest::addRow("eighteen digits round to the nearest double")
+        << "123456789012345678" << true << 123456789012345678.0;
+    QTest::addRow("more digits than a double holds")
+        << "0.1000000000000000055511151231257827" << true << 0.1;
+    QTest::addRow("exponent") << "6.5e1" << true << 65.0;
+    QTest::addRow("negative exponent") << "2.5E-3" << true << 0.0025;
+    QTest::addRow("negative") << "-0.1" << true << -0.1;
+    QTest::addRow("plus sign") << "+3" << true << 3.0;
+    QTest::addRow("no digit before the point") << ".5" << true << 0.5;
+    QTest::addRow("no digit after the point") << "5." << true << 5.0;
+    QTest::addRow("decimal comma") << "0,5" << false << 0.0;
+    QTest::addRow("thousands blank") << "1 000" << false << 0.0;
+    QTest::addRow("two points") << "1.2.3" << false << 0.0;
+    QTest::addRow("hexadecimal") << "0x10" << false << 0.0;
+    QTest::addRow("letters") << "high" << false << 0.0;
+    QTest::addRow("Arabic-Indic digit") << QString::fromUtf8("\u0663") << false << 0.0;
+    QTest::addRow("infinite") << "inf" << false << 0.0;
+    QTest::addRow("not a number") << "nan" << false << 0.0;
+    QTest::addRow("overflow") << "1e400" << false << 0.0;
+    QTest::addRow("empty") << "" << false << 0.0;
+}
+
+void TestCatalogRowValidation::numbers()
+{
+    QFETCH(QString, cell);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    // The table's numbers are C-locale numbers whatever the interface language.
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    double read = -7.0;
+    const bool parsed = parseCatalogNumber(cell, &read);
+    QLocale::setDefault(previous);
+    QCOMPARE(parsed, ok);
+    // The same double to the last bit, not a near one: catalog values are compared and saved exactly.
+    const double expected = ok ? value : -7.0;
+    QVERIFY2(read == expected, qPrintable(QStringLiteral("read %1, expected %2")
+                                              .arg(read, 0, 'g', 17)
+                                              .arg(expected, 0, 'g', 17)));
 }
 
 namespace {
