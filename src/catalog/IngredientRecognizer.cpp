@@ -24,6 +24,9 @@ struct RecognizerState
     QMap<QString, QString> aliasIndex;
     bool aliasIndexBuilt = false;
     QMap<QString, QString> learned;
+    // Read once: the file holds what this process learned before, and an empty or missing
+    // one was read every time a row came to be recognised.
+    bool learningRead = false;
     quint64 learningRevision = 0;
     QString translationPattern = QStringLiteral(":/data/translations_%1.json");
 };
@@ -178,8 +181,9 @@ void ensureTranslationAliasIndex()
 void ensureLearningLoaded()
 {
     RecognizerState &s = state();
-    if (!s.learned.isEmpty())
+    if (s.learningRead || !s.learned.isEmpty())
         return;
+    s.learningRead = true;
     QByteArray bytes;
     if (!readFileWithinLimit(learningFilePath(), kLearningFileLimits.maxBytes, &bytes))
         return;
@@ -360,6 +364,7 @@ void resetForTests(const QString &translationPattern)
     s.aliasIndex.clear();
     s.aliasIndexBuilt = false;
     s.learned.clear();
+    s.learningRead = false;
     ++s.learningRevision;
     s.translationPattern = translationPattern;
 }

@@ -100,6 +100,12 @@ QStringList IngredientTaxonomyClassifier::ingredientTagTexts(const Ingredient &i
 
 QString IngredientTaxonomyClassifier::classifySecondary(const Ingredient &ingredient, TaxonomyOutcome *outcome)
 {
+    return secondaryFor(ingredient, ingredientTagTexts(ingredient), outcome);
+}
+
+QString IngredientTaxonomyClassifier::secondaryFor(const Ingredient &ingredient, const QStringList &tagTexts,
+                                                   TaxonomyOutcome *outcome)
+{
     QvnCategoryRegistry &registry = QvnCategoryRegistry::instance();
     registry.ensureInstalled();
     // Without the rules file the stored choice and the tag texts still decide.
@@ -133,7 +139,7 @@ QString IngredientTaxonomyClassifier::classifySecondary(const Ingredient &ingred
         }
     }
 
-    for (const QString &text : ingredientTagTexts(ingredient)) {
+    for (const QString &text : tagTexts) {
         const CategoryResolution r = registry.resolveSecondaryCategory(text, ingredient.primaryCategoryId);
         if (r.id.isEmpty() || r.kind == CategoryResolutionKind::Unresolved || r.kind == CategoryResolutionKind::Empty)
             continue;
@@ -146,10 +152,15 @@ QString IngredientTaxonomyClassifier::classifySecondary(const Ingredient &ingred
 
 QSet<QString> IngredientTaxonomyClassifier::classifyTags(const Ingredient &ingredient)
 {
+    return tagsFor(ingredientTagTexts(ingredient));
+}
+
+QSet<QString> IngredientTaxonomyClassifier::tagsFor(const QStringList &tagTexts)
+{
     QvnCategoryRegistry &registry = QvnCategoryRegistry::instance();
     registry.ensureInstalled();
     QSet<QString> tags;
-    for (const QString &text : ingredientTagTexts(ingredient)) {
+    for (const QString &text : tagTexts) {
         const CategoryResolution r = registry.resolveTag(text);
         if (!r.id.isEmpty() && registry.isTagFilterable(r.id))
             tags.insert(r.id);
@@ -159,8 +170,10 @@ QSet<QString> IngredientTaxonomyClassifier::classifyTags(const Ingredient &ingre
 
 void IngredientTaxonomyClassifier::classify(Ingredient &ingredient)
 {
-    ingredient.secondaryCategoryId = classifySecondary(ingredient);
-    ingredient.tagIds = classifyTags(ingredient);
+    // Both read the same tag texts: split them once.
+    const QStringList tagTexts = ingredientTagTexts(ingredient);
+    ingredient.secondaryCategoryId = secondaryFor(ingredient, tagTexts, nullptr);
+    ingredient.tagIds = tagsFor(tagTexts);
 }
 
 void IngredientTaxonomyClassifier::publishUsedCategories(const QList<Ingredient> &rows)

@@ -58,6 +58,8 @@ public:
 
 private:
     IngredientTaxonomyClassifier() = default;
+    QString secondaryFor(const Ingredient &ingredient, const QStringList &tagTexts, TaxonomyOutcome *outcome);
+    QSet<QString> tagsFor(const QStringList &tagTexts);
 
     QHash<QString, QString> m_secondaryByIngredient;
     QHash<QString, QString> m_requiredPrimaryByIngredient;

@@ -11,9 +11,8 @@
 
 namespace {
 
-// The white space a run of which folds to one space: the six ASCII characters of a
-// regular expression's \s (without Unicode properties). trimmed() has removed every
-// kind of white space at both ends already, so runs are only ever inside a key.
+// The ASCII white space: what trimmed() removes of ASCII, and what folds to one space
+// inside a key (a regular expression's \s without Unicode properties).
 bool isFoldedSpace(QChar c)
 {
     const char16_t u = c.unicode();
@@ -118,27 +117,41 @@ QvnCategoryRegistry &QvnCategoryRegistry::instance()
 
 QString QvnCategoryRegistry::normalizeRegistryKey(const QString &text)
 {
-    QString key = text.trimmed().toLower();
     // Each row of a start resolves its category and every tag text through here, and
-    // nearly all of them hold single spaces at most: such a key is returned as it is.
+    // nearly all of them are ASCII: such a text is trimmed, lowered and folded in one
+    // pass over the white space and A-Z (the ASCII part of trimmed() and toLower()), and
+    // one that is a key already comes back as it is. Any other takes Qt's Unicode rules.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const QString lowered = ascii ? text : text.trimmed().toLower();
+    QStringView key(lowered);
+    while (!key.isEmpty() && isFoldedSpace(key.front()))
+        key = key.sliced(1);
+    while (!key.isEmpty() && isFoldedSpace(key.back()))
+        key.chop(1);
     const qsizetype n = key.size();
+    const auto changes = [&](qsizetype i) {
+        const QChar c = key.at(i);
+        if (c.unicode() >= u'A' && c.unicode() <= u'Z')
+            return true;
+        return isFoldedSpace(c) && (c != QLatin1Char(' ') || isFoldedSpace(key.at(i + 1)));
+    };
     qsizetype first = 0;
-    while (first < n
-           && !(isFoldedSpace(key.at(first))
-                && (key.at(first) != QLatin1Char(' ') || (first + 1 < n && isFoldedSpace(key.at(first + 1))))))
+    while (first < n && !changes(first))
         ++first;
     if (first == n)
-        return key;
+        return n == lowered.size() ? lowered : key.toString();
     QString folded;
     folded.reserve(n);
-    folded.append(QStringView(key).first(first));
+    folded.append(key.first(first));
     for (qsizetype i = first; i < n; ++i) {
-        if (!isFoldedSpace(key.at(i))) {
-            folded.append(key.at(i));
+        const QChar c = key.at(i);
+        if (!isFoldedSpace(c)) {
+            folded.append(c.unicode() >= u'A' && c.unicode() <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c);
             continue;
         }
+        // Never the last character: the key is trimmed.
         folded.append(QLatin1Char(' '));
-        while (i + 1 < n && isFoldedSpace(key.at(i + 1)))
+        while (isFoldedSpace(key.at(i + 1)))
             ++i;
     }
     return folded;

@@ -120,6 +120,9 @@ void TestQvnCategoryRegistry::normalizeRegistryKey_data()
     QTest::addRow("em space kept inside") << QString::fromUtf8("a\u2003 b") << QString::fromUtf8("a\u2003 b");
     QTest::addRow("no-break space trimmed at the ends") << QString::fromUtf8("\u00a0Krill\u2003") << "krill";
     QTest::addRow("non-ASCII letters lowered") << QString::fromUtf8("MEHL  Ö") << QString::fromUtf8("mehl ö");
+    QTest::addRow("unit separator is no white space") << "\x1f a \x1f" << "\x1f a \x1f";
+    QTest::addRow("upper case inside a folded run") << "Corn  STEEP\tLiquor " << "corn steep liquor";
+    QTest::addRow("non-ASCII text with runs") << QString::fromUtf8(" Süß \t Molke ") << QString::fromUtf8("süß molke");
     QTest::addRow("only white space") << " \t\n " << "";
     QTest::addRow("empty") << "" << "";
 }
