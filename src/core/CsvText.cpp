@@ -52,41 +52,49 @@ bool splitCsvLineWithin(QStringView line, const CsvRowLimits &limits, bool trim,
         current.clear();
         return true;
     };
-    const auto appendChar = [&](QChar c) {
-        if (current.size() >= limits.maxCellChars)
+    // A field is taken in runs between its quotes and separators, not a character at a
+    // time: the catalog's start reads some 12,000 cells, most of them one run.
+    const auto appendRun = [&](QStringView run) {
+        if (current.size() + run.size() > limits.maxCellChars)
             return false;
-        current.append(c);
+        current.append(run);
         return true;
     };
     bool inQuotes = false;
-    bool ok = true;
     const qsizetype n = line.size();
-    for (qsizetype i = 0; i < n && ok; ++i) {
-        const QChar c = line.at(i);
-        if (inQuotes) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < n && line.at(i + 1) == QLatin1Char('"')) {
-                    ok = appendChar(QLatin1Char('"'));
-                    ++i;
-                } else {
-                    inQuotes = false;
-                }
+    qsizetype i = 0;
+    for (;;) {
+        qsizetype end = i;
+        while (end < n && line.at(end) != QLatin1Char('"') && (inQuotes || line.at(end) != separator))
+            ++end;
+        if (!appendRun(line.sliced(i, end - i))) {
+            fields->clear();
+            return false;
+        }
+        if (end == n)
+            break;
+        bool ok = true;
+        i = end + 1;
+        if (line.at(end) == QLatin1Char('"')) {
+            if (inQuotes && i < n && line.at(i) == QLatin1Char('"')) {
+                ok = appendRun(line.sliced(end, 1));
+                ++i;
             } else {
-                ok = appendChar(c);
+                inQuotes = !inQuotes;
             }
-        } else if (c == QLatin1Char('"')) {
-            inQuotes = true;
-        } else if (c == separator) {
-            ok = finishField();
         } else {
-            ok = appendChar(c);
+            ok = finishField();
+        }
+        if (!ok) {
+            fields->clear();
+            return false;
         }
     }
-    if (ok)
-        ok = finishField();
-    if (!ok)
+    if (!finishField()) {
         fields->clear();
-    return ok;
+        return false;
+    }
+    return true;
 }
 
 void forEachCsvRow(QStringView text, const std::function<bool(QStringView row, bool unterminated)> &visit)

@@ -13,6 +13,8 @@ private slots:
     void textField();
     void splitLine_data();
     void splitLine();
+    void splitLineWithinLimits_data();
+    void splitLineWithinLimits();
     void quotedFieldsSurviveSplit_data();
     void quotedFieldsSurviveSplit();
     void splitRows_data();
@@ -85,6 +87,53 @@ void TestCsvText::splitLine_data()
     QTest::addRow("empty line") << "" << QStringList{""};
     QTest::addRow("doubled quote") << "\"say \"\"hi\"\"\",z" << QStringList{"say \"hi\"", "z"};
     QTest::addRow("spaces kept") << " a , b " << QStringList{" a ", " b "};
+    QTest::addRow("two quotes outside a quote") << "a\"\"b" << QStringList{"ab"};
+    QTest::addRow("doubled quote closing a field") << "\"x\"\"\"" << QStringList{"x\""};
+    QTest::addRow("quote never closed") << "\"a,b" << QStringList{"a,b"};
+    QTest::addRow("separators in a row") << ",,x" << QStringList{"", "", "x"};
+}
+
+void TestCsvText::splitLineWithinLimits_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("maxFields");
+    QTest::addColumn<int>("maxCellChars");
+    QTest::addColumn<bool>("trim");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::addRow("fields at the limit") << "a,b,c" << 3 << 10 << false << "," << true << QStringList{"a", "b", "c"};
+    QTest::addRow("one field too many") << "a,b,c" << 2 << 10 << false << "," << false << QStringList{};
+    QTest::addRow("a trailing separator is a field") << "a,b," << 2 << 10 << false << "," << false << QStringList{};
+    QTest::addRow("an empty line is one field") << "" << 1 << 0 << false << "," << true << QStringList{""};
+    QTest::addRow("no field allowed") << "" << 0 << 10 << false << "," << false << QStringList{};
+    QTest::addRow("cell at the limit") << "abcd,e" << 2 << 4 << false << "," << true << QStringList{"abcd", "e"};
+    QTest::addRow("cell one over") << "abcd,e" << 2 << 3 << false << "," << false << QStringList{};
+    QTest::addRow("last cell one over") << "e,abcd" << 2 << 3 << false << "," << false << QStringList{};
+    // The limit counts the cell as unquoted: a doubled quote is one character.
+    QTest::addRow("unquoted cell at the limit") << "\"ab\"\"c\"" << 1 << 4 << false << "," << true
+                                                << QStringList{"ab\"c"};
+    QTest::addRow("unquoted cell one over") << "\"ab\"\"c\"" << 1 << 3 << false << "," << false << QStringList{};
+    QTest::addRow("quoted separator") << "\"a,b\",c" << 2 << 3 << false << "," << true << QStringList{"a,b", "c"};
+    // Blanks count before the cell is trimmed.
+    QTest::addRow("blanks count toward the limit") << " a ,b" << 2 << 2 << true << "," << false << QStringList{};
+    QTest::addRow("trimmed cells") << " a , b " << 2 << 3 << true << "," << true << QStringList{"a", "b"};
+    QTest::addRow("other separator") << "a;b,c" << 2 << 5 << false << ";" << true << QStringList{"a", "b,c"};
+}
+
+void TestCsvText::splitLineWithinLimits()
+{
+    QFETCH(QString, line);
+    QFETCH(int, maxFields);
+    QFETCH(int, maxCellChars);
+    QFETCH(bool, trim);
+    QFETCH(QString, separator);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, expected);
+    QStringList fields{"left over"};
+    QCOMPARE(splitCsvLineWithin(line, CsvRowLimits{maxFields, maxCellChars}, trim, &fields, separator.at(0)), ok);
+    QCOMPARE(fields, expected);
 }
 
 void TestCsvText::splitLine()
