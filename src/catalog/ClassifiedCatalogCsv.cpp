@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <array>
+
 namespace {
 
 struct ClassifiedCatalogCsvText
@@ -68,24 +70,62 @@ public:
         }
     }
 
-    /** The trimmed cell of column `name`, or a null string when the column is absent from the row. */
-    QString cell(const QStringList &row, const char *name) const
-    {
-        const auto it = m_columns.constFind(QLatin1String(name));
-        if (it == m_columns.constEnd() || it.value() >= row.size())
-            return QString();
-        return row.at(it.value()).trimmed();
-    }
-    bool has(const char *name) const { return m_columns.contains(QLatin1String(name)); }
+    /** The index of column `name`, or -1 when the table has none. */
+    int column(const char *name) const { return m_columns.value(QLatin1String(name), -1); }
 
 private:
     QHash<QString, int> m_columns;
 };
 
-int dryEggPowderPercent(const HeaderMap &header, const QStringList &row)
+/** The trimmed cell at `column`, or a null string when the column is absent from the table or the row. */
+QString cellAt(const QStringList &row, int column)
 {
-    const char *column = header.has("dryeggpowderpercent") ? "dryeggpowderpercent" : "dry_egg_powder_percent";
-    const QString cell = header.cell(row, column);
+    return column < 0 || column >= row.size() ? QString() : row.at(column).trimmed();
+}
+
+/**
+ * Where the columns read by name stand, looked up once per table: each row asked the
+ * header for some twenty names, the amino acids' spelled anew each time.
+ */
+struct NamedColumns
+{
+    explicit NamedColumns(const HeaderMap &header)
+        : dryEggPowderPercent(header.column("dryeggpowderpercent") >= 0 ? header.column("dryeggpowderpercent")
+                                                                        : header.column("dry_egg_powder_percent"))
+        , aminoProfileSource(header.column("amino_profile_source"))
+        , aminoProfileConfidence(header.column("amino_profile_confidence"))
+        , aminoProfileKind(header.column("amino_profile_kind"))
+        , aminoSourceReference(header.column("amino_source_reference"))
+        , aminoSourceNote(header.column("amino_source_note"))
+        , aminoSourceBasis(header.column("amino_source_basis"))
+        , profileCompleteness(header.column("profile_completeness"))
+        , productSpecific(header.column("product_specific"))
+        , sourceDocument(header.column("source_document"))
+        , sourceDocumentRevision(header.column("source_document_revision"))
+        , nutritionSource(header.column("nutrition_source"))
+    {
+        for (int a = 0; a < kAminoAcidCount; ++a)
+            amino[a] = header.column(aminoAcidKey(AminoAcid(a)).toLatin1().constData());
+    }
+
+    int dryEggPowderPercent;
+    std::array<int, kAminoAcidCount> amino{};
+    int aminoProfileSource;
+    int aminoProfileConfidence;
+    int aminoProfileKind;
+    int aminoSourceReference;
+    int aminoSourceNote;
+    int aminoSourceBasis;
+    int profileCompleteness;
+    int productSpecific;
+    int sourceDocument;
+    int sourceDocumentRevision;
+    int nutritionSource;
+};
+
+int dryEggPowderPercent(const NamedColumns &columns, const QStringList &row)
+{
+    const QString cell = cellAt(row, columns.dryEggPowderPercent);
     if (cell.isEmpty())
         return -1;
     bool ok = false;
@@ -133,7 +173,7 @@ OperationStatus importClassifiedCatalogCsv(const QString &path, IngredientCatalo
 
     IngredientCatalog parsed;
     QSet<QString> seenIds;
-    HeaderMap header({});
+    NamedColumns columns{HeaderMap({})};
     int row = 0;
     QStringList fields;
     forEachCsvRow(text, [&](QStringView line, bool unterminated) {
@@ -159,7 +199,7 @@ OperationStatus importClassifiedCatalogCsv(const QString &path, IngredientCatalo
             return true;
         }
         if (row == 1) {
-            header = HeaderMap(fields);
+            columns = NamedColumns(HeaderMap(fields));
             return true;
         }
         if (fields.size() <= 21) {
@@ -208,20 +248,19 @@ OperationStatus importClassifiedCatalogCsv(const QString &path, IngredientCatalo
         ing.oilContent = catalogNumberOrUnset(id, fields.at(19), "oil_content");
         ing.seasonal = fields.at(20).trimmed();
         ing.description = fields.at(21).trimmed();
-        ing.dryEggPowderPercent = dryEggPowderPercent(header, fields);
+        ing.dryEggPowderPercent = dryEggPowderPercent(columns, fields);
 
         for (int a = 0; a < kAminoAcidCount; ++a) {
-            const AminoAcid acid = AminoAcid(a);
-            const QString cell = header.cell(fields, aminoAcidKey(acid).toLatin1().constData());
+            const QString cell = cellAt(fields, columns.amino[a]);
             double v = 0.0;
             if (!cell.isEmpty() && parseCatalogNumber(cell, &v) && v >= 0.0)
-                ing.setAminoValue(acid, v);
+                ing.setAminoValue(AminoAcid(a), v);
         }
-        ing.aminoProfileSource = header.cell(fields, "amino_profile_source");
+        ing.aminoProfileSource = cellAt(fields, columns.aminoProfileSource);
         double confidence = 0.0;
-        if (parseCatalogNumber(header.cell(fields, "amino_profile_confidence"), &confidence))
+        if (parseCatalogNumber(cellAt(fields, columns.aminoProfileConfidence), &confidence))
             ing.aminoProfileConfidence = qBound(0.0, confidence, 1.0);
-        const QString kind = header.cell(fields, "amino_profile_kind");
+        const QString kind = cellAt(fields, columns.aminoProfileKind);
         if (!kind.isEmpty()) {
             bool known = false;
             ing.aminoProfileKind = aminoProfileKindFromWord(kind, &known);
@@ -230,19 +269,19 @@ OperationStatus importClassifiedCatalogCsv(const QString &path, IngredientCatalo
                                              << " treatedAs=unknown";
             }
         }
-        ing.aminoSourceReference = header.cell(fields, "amino_source_reference");
-        ing.aminoSourceNote = header.cell(fields, "amino_source_note");
-        ing.aminoSourceBasis = header.cell(fields, "amino_source_basis");
-        ing.profileCompleteness = header.cell(fields, "profile_completeness");
-        const QString productSpecific = header.cell(fields, "product_specific").toLower();
+        ing.aminoSourceReference = cellAt(fields, columns.aminoSourceReference);
+        ing.aminoSourceNote = cellAt(fields, columns.aminoSourceNote);
+        ing.aminoSourceBasis = cellAt(fields, columns.aminoSourceBasis);
+        ing.profileCompleteness = cellAt(fields, columns.profileCompleteness);
+        const QString productSpecific = cellAt(fields, columns.productSpecific).toLower();
         if (!productSpecific.isEmpty()) {
             ing.productSpecificSet = true;
             ing.productSpecific = productSpecific == QLatin1String("1") || productSpecific == QLatin1String("true")
                                   || productSpecific == QLatin1String("yes");
         }
-        ing.sourceDocument = header.cell(fields, "source_document");
-        ing.sourceDocumentRevision = header.cell(fields, "source_document_revision");
-        ing.nutritionSource = header.cell(fields, "nutrition_source");
+        ing.sourceDocument = cellAt(fields, columns.sourceDocument);
+        ing.sourceDocumentRevision = cellAt(fields, columns.sourceDocumentRevision);
+        ing.nutritionSource = cellAt(fields, columns.nutritionSource);
 
         if (IngredientAmino::isUsableProfile(ing.aminoProfile)) {
             IngredientAmino::deriveProfileFlags(ing);

@@ -47,6 +47,8 @@ private slots:
     void sections();
     void namedColumns_data();
     void namedColumns();
+    void namedColumnsFollowTheHeader_data();
+    void namedColumnsFollowTheHeader();
     void escapedLineBreaksAndTabs();
     void failures();
     void lineEndings_data();
@@ -167,6 +169,62 @@ void TestClassifiedCatalogCsv::namedColumns()
     QCOMPARE(i.aminoValue(AminoAcid::Lysine), lysineValue);
     QCOMPARE(i.productSpecificSet, known);
     QCOMPARE(i.productSpecific, specific);
+}
+
+void TestClassifiedCatalogCsv::namedColumnsFollowTheHeader_data()
+{
+    // Past the 22 fixed columns, each named column is found by its header, wherever it stands.
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<int>("eggPercent");
+    QTest::addColumn<double>("lysine");
+    QTest::addColumn<double>("histidine");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("nutritionSource");
+
+    QTest::addRow("another order")
+        << QStringList{"nutrition_source", "histidine", "amino_profile_source", "lysine", "Dry Egg Powder Percent"}
+        << QStringList{"label", "2.5", "measured", "7", "30"} << 30 << 7.0 << 2.5 << "measured" << "label";
+    QTest::addRow("egg column with underscores")
+        << QStringList{"dry_egg_powder_percent", "lysine"} << QStringList{"60", "6.5"} << 60 << 6.5 << -1.0 << ""
+        << "";
+    QTest::addRow("header names in capitals and blanks")
+        << QStringList{"Lysine", " HISTIDINE ", "Nutrition_Source"} << QStringList{"5", "1.5", "table"} << -1 << 5.0
+        << 1.5 << "" << "table";
+    QTest::addRow("row shorter than its header")
+        << QStringList{"lysine", "histidine", "amino_profile_source"} << QStringList{"4"} << -1 << 4.0 << -1.0 << ""
+        << "";
+    QTest::addRow("no named column") << QStringList{} << QStringList{} << -1 << -1.0 << -1.0 << "" << "";
+}
+
+void TestClassifiedCatalogCsv::namedColumnsFollowTheHeader()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, cells);
+    QFETCH(int, eggPercent);
+    QFETCH(double, lysine);
+    QFETCH(double, histidine);
+    QFETCH(QString, source);
+    QFETCH(QString, nutritionSource);
+    const QString fixed = kHeader.section(QLatin1Char(','), 0, 21);
+    QStringList header{fixed};
+    header += names;
+    QStringList row{baseRow("x", "X")};
+    row += cells;
+    // Two rows: the columns are looked up by the header, not by the first row read.
+    const QString path = writeTable(m_dir, "order.csv",
+                                    header.join(QLatin1Char(',')) + "\n" + row.join(QLatin1Char(',')) + "\n"
+                                        + QString(row.join(QLatin1Char(','))).replace("x,X,", "y,Y,"));
+    IngredientCatalog catalog;
+    QVERIFY(importClassifiedCatalogCsv(path, &catalog));
+    QCOMPARE(catalog.size(), 2);
+    for (const Ingredient &i : std::as_const(catalog)) {
+        QCOMPARE(i.dryEggPowderPercent, eggPercent);
+        QCOMPARE(i.aminoValue(AminoAcid::Lysine), lysine);
+        QCOMPARE(i.aminoValue(AminoAcid::Histidine), histidine);
+        QCOMPARE(i.aminoProfileSource, source);
+        QCOMPARE(i.nutritionSource, nutritionSource);
+    }
 }
 
 void TestClassifiedCatalogCsv::escapedLineBreaksAndTabs()
