@@ -140,20 +140,20 @@ QString QvnCategoryRegistry::normalizeRegistryKey(const QString &text)
         ++first;
     if (first == n)
         return n == lowered.size() ? lowered : key.toString();
-    QString folded;
-    folded.reserve(n);
-    folded.append(key.first(first));
+    QString folded(n, Qt::Uninitialized);
+    QChar *out = std::copy_n(key.data(), first, folded.data());
     for (qsizetype i = first; i < n; ++i) {
         const QChar c = key.at(i);
         if (!isFoldedSpace(c)) {
-            folded.append(c.unicode() >= u'A' && c.unicode() <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c);
+            *out++ = c.unicode() >= u'A' && c.unicode() <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
             continue;
         }
         // Never the last character: the key is trimmed.
-        folded.append(QLatin1Char(' '));
+        *out++ = QLatin1Char(' ');
         while (isFoldedSpace(key.at(i + 1)))
             ++i;
     }
+    folded.truncate(out - folded.constData());
     return folded;
 }
 
