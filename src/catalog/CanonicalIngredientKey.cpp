@@ -38,8 +38,10 @@ QString computeCanonicalKey(const QString &text)
 {
     QString work = text;
     const QString &dashes = dashSet();
+    // Every dash lies at U+2010 or above: the rest, nearly every character of an id or a
+    // name, is not searched for in the set.
     for (QChar &c : work) {
-        if (dashes.contains(c))
+        if (c.unicode() >= 0x2010 && dashes.contains(c))
             c = QLatin1Char('-');
     }
     work = work.trimmed();
