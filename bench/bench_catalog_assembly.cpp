@@ -30,7 +30,10 @@ struct BenchFolders
     BenchFolders()
     {
         // The learning file is written beside the executable: keep it out of the build tree.
-        for (const char *name : {"ingredient_intelligence.json", "category_registry_v1.json"})
+        // The taxonomy rules come along as at a real start: without them every row tried
+        // to load the missing file again.
+        for (const char *name : {"ingredient_intelligence.json", "category_registry_v1.json",
+                                 "ingredient_taxonomy_rules.json"})
             QFile::copy(installDataFilePath(QLatin1String(name)), install.filePath(QLatin1String(name)));
         setInstallDataDirOverride(install.path());
         if (const OperationStatus registry =
@@ -58,15 +61,18 @@ int assemble(const CatalogAssemblyInputs &inputs)
     return int(catalog.size());
 }
 
+// Under callgrind the collected instructions divided by the measured calls are one
+// first start's assembly, the built-in table read, classified and recognised.
 void BM_FirstStart(benchmark::State &state)
 {
     BenchFolders folders;
     const CatalogAssemblyInputs inputs = folders.inputs();
+    CallgrindWindow window;
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(inputs.dataDir + "/ingredients.json");
         state.ResumeTiming();
-        benchmark::DoNotOptimize(assemble(inputs));
+        benchmark::DoNotOptimize(window.measure([&] { return assemble(inputs); }));
     }
 }
 BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond);
