@@ -1,6 +1,7 @@
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
 
 #include "platform/InputLimits.h"
+#include "platform/JsonArrayPieces.h"
 #include "platform/JsonFields.h"
 #include "platform/JsonTextScanner.h"
 #include "platform/JsonTextSpans.h"
@@ -14,6 +15,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -27,6 +29,51 @@ RootState &rootState()
 {
     static RootState state;
     return state;
+}
+
+/** Where the records of the last text read of a base file stood (see `baseRecordPieces`). */
+struct KeptSplit
+{
+    QString path;
+    QString schemaId;
+    qsizetype size = -1;
+    quint64 digest = 0;
+    QList<QString> names;
+    QList<qsizetype> starts;
+    QList<qsizetype> sizes;
+};
+
+struct SplitMemo
+{
+    QMutex mutex;
+    QList<KeptSplit> kept;
+};
+
+SplitMemo &splitMemo()
+{
+    static SplitMemo memo;
+    return memo;
+}
+
+/**
+ * FNV-1a over the text's 64-bit words: each step is a bijection of the state, so a change
+ * within one word always changes the digest, at a fraction of a byte-wise hash's cost.
+ */
+quint64 wordDigest(QByteArrayView text)
+{
+    constexpr quint64 prime = 0x100000001b3ull;
+    quint64 h = 0xcbf29ce484222325ull;
+    const char *const p = text.data();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, p + i, sizeof word);
+        h = (h ^ word) * prime;
+    }
+    for (; i < n; ++i)
+        h = (h ^ uchar(p[i])) * prime;
+    return h;
 }
 
 } // namespace
@@ -96,14 +143,62 @@ JsonObjectFile readBaseDocument(const QString &path, const QString &schemaId)
     return file;
 }
 
-std::optional<JsonArrayPieces> baseRecordPieces(const QString &path, const QString &schemaId, QByteArray *text)
+bool BaseRecordPieces::object(qsizetype index, QJsonObject *object) const
+{
+    const QByteArrayView record = m_texts.at(index);
+    QJsonParseError error{};
+    // The parser copies what it keeps: the raw view costs no copy of the record.
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromRawData(record.data(), record.size()), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    *object = document.object();
+    return true;
+}
+
+std::optional<BaseRecordPieces> baseRecordPieces(const QString &path, const QString &schemaId, QByteArray *text)
 {
     if (!readFileWithinLimit(path, kKnowledgeFileLimits.maxBytes, text))
         return std::nullopt;
-    std::optional<JsonArrayPieces> pieces = JsonArrayPieces::splitMembers(*text, "records", kKnowledgeFileLimits.maxJsonDepth);
-    if (!pieces || JsonFields::wholeNumber(pieces->frame(), "schemaVersion") != 1
-        || JsonFields::text(pieces->frame(), "schemaId") != schemaId)
+    // The same bytes split the same way: a digest of the whole text stands for it (the
+    // fault check and the split it spares cost some thirty times as much).
+    const quint64 digest = wordDigest(*text);
+    SplitMemo &memo = splitMemo();
+    {
+        QMutexLocker lock(&memo.mutex);
+        for (const KeptSplit &kept : std::as_const(memo.kept)) {
+            if (kept.path != path || kept.schemaId != schemaId || kept.size != text->size() || kept.digest != digest)
+                continue;
+            BaseRecordPieces pieces;
+            pieces.m_names = kept.names;
+            pieces.m_texts.reserve(kept.starts.size());
+            for (qsizetype i = 0; i < kept.starts.size(); ++i)
+                pieces.m_texts.append(QByteArrayView(*text).sliced(kept.starts.at(i), kept.sizes.at(i)));
+            return pieces;
+        }
+    }
+    const std::optional<JsonArrayPieces> split =
+        JsonArrayPieces::splitMembers(*text, "records", kKnowledgeFileLimits.maxJsonDepth);
+    if (!split || JsonFields::wholeNumber(split->frame(), "schemaVersion") != 1
+        || JsonFields::text(split->frame(), "schemaId") != schemaId)
         return std::nullopt;
+    BaseRecordPieces pieces;
+    KeptSplit kept{path, schemaId, text->size(), digest, {}, {}, {}};
+    pieces.m_names.reserve(split->size());
+    pieces.m_texts.reserve(split->size());
+    kept.starts.reserve(split->size());
+    kept.sizes.reserve(split->size());
+    for (qsizetype i = 0; i < split->size(); ++i) {
+        const QByteArrayView record = split->text(i);
+        pieces.m_names.append(split->name(i));
+        pieces.m_texts.append(record);
+        kept.starts.append(record.data() - text->constData());
+        kept.sizes.append(record.size());
+    }
+    kept.names = pieces.m_names;
+    QMutexLocker lock(&memo.mutex);
+    memo.kept.removeIf([&](const KeptSplit &k) { return k.path == path && k.schemaId == schemaId; });
+    memo.kept.append(std::move(kept));
     return pieces;
 }
 

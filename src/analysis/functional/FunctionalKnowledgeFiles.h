@@ -1,11 +1,12 @@
 #pragma once
 
 #include "analysis/functional/FunctionalKnowledgeOverlay.h"
-#include "platform/JsonArrayPieces.h"
 #include "platform/JsonObjectFile.h"
 #include "platform/OperationStatus.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -51,15 +52,42 @@ OperationStatus knowledgeFailure(const QString &code, const QString &detail);
 [[nodiscard]] JsonObjectFile readBaseDocument(const QString &path, const QString &schemaId);
 
 /**
+ * The records of a base file cut from its text: each record's name and its own bytes,
+ * which point into the text `baseRecordPieces` read.
+ */
+class BaseRecordPieces
+{
+public:
+    qsizetype size() const { return m_names.size(); }
+    /** The record's key under "records". */
+    QString name(qsizetype index) const { return m_names.at(index); }
+    /** The record's text, a view into the file's text. */
+    QByteArrayView text(qsizetype index) const { return m_texts.at(index); }
+    /** Parses the record at `index` into `object`; false when it is not a well-formed object. */
+    bool object(qsizetype index, QJsonObject *object) const;
+
+private:
+    friend std::optional<BaseRecordPieces> baseRecordPieces(const QString &path, const QString &schemaId,
+                                                            QByteArray *text);
+    QList<QString> m_names;
+    QList<QByteArrayView> m_texts;
+};
+
+/**
  * The records of a base file cut from its text, to be parsed one at a time: a
  * whole document of the technical file is a parse tree several times the size of
  * the records kept from it. The file's bytes go into `text`, which the pieces
  * point into. Nothing when the file is not one the pieces read for certain
  * (unreadable, over the limits, damaged, another schema, a record that is not an
  * object): `readBaseDocument` then reads it whole and says what is wrong.
+ *
+ * Where the records of the last text of each file stood is remembered (names and
+ * offsets, not the text): a read of the same bytes again, the stores' load after the
+ * first screen read a few records alone, takes them from there instead of checking and
+ * splitting the whole text anew.
  */
-[[nodiscard]] std::optional<JsonArrayPieces> baseRecordPieces(const QString &path, const QString &schemaId,
-                                                              QByteArray *text);
+[[nodiscard]] std::optional<BaseRecordPieces> baseRecordPieces(const QString &path, const QString &schemaId,
+                                                               QByteArray *text);
 
 /**
  * A record's JSON text as the stores keep it: without the white space between its tokens,

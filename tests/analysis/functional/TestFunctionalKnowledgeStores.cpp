@@ -61,6 +61,8 @@ private slots:
     void failedFirstLoadIsNotRetried();
     void recordsThatAreNotObjectsAreSkipped();
     void recordsAreReadBackWholeAndFollowAReload();
+    void loadAfterRecordsReadAloneReadsTheFileAsItIsNow_data();
+    void loadAfterRecordsReadAloneReadsTheFileAsItIsNow();
     void recordsKeptParsedAreBounded();
 
     void overlayLoading_data();
@@ -377,6 +379,60 @@ void TestFunctionalKnowledgeStores::recordsAreReadBackWholeAndFollowAReload()
         QCOMPARE(technical().readRecord(id), expected.value(id).toObject());
     QVERIFY(technical().record(QStringLiteral("not_an_object")).isEmpty());
     QVERIFY(technical().load(fixturePath));
+}
+
+void TestFunctionalKnowledgeStores::loadAfterRecordsReadAloneReadsTheFileAsItIsNow_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("now");
+
+    const QByteArray head = R"({"schemaVersion": 1, "schemaId": "qvn_ifk_v1", "records": {)";
+    const QByteArray same = head + R"("a": {"note": "aaaa"}, "b": {"note": "bbbb"}}})";
+    QTest::addRow("the same bytes") << same << same;
+    // Each of these is as long as the text read first, so only what it holds tells them apart.
+    QTest::addRow("another value") << same << head + R"("a": {"note": "aaaa"}, "b": {"note": "cccc"}}})";
+    QTest::addRow("records in another order") << same << head + R"("b": {"note": "bbbb"}, "a": {"note": "aaaa"}}})";
+    QTest::addRow("another name") << same << head + R"("a": {"note": "aaaa"}, "c": {"note": "bbbb"}}})";
+    QTest::addRow("records cut elsewhere") << same << head + R"("a": {"note": "a"}, "b": {"note": "bbbbbbb"}}})";
+    QTest::addRow("a record damaged") << same << head + R"("a": {"note": "aaaa"}, "b": {"note": "bbb",}}})";
+    QTest::addRow("a longer text") << same << head + R"("a": {"note": "aaaa"}, "b": {"note": "bbbb"}, "d": {}}})";
+}
+
+void TestFunctionalKnowledgeStores::loadAfterRecordsReadAloneReadsTheFileAsItIsNow()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, now);
+    // The first screen reads a few records alone; the store's load after it takes where the
+    // records stood from that read only while the file holds the very same bytes.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ingredient_functional_knowledge.json"));
+    const auto write = [&path](const QByteArray &text) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    };
+    QVERIFY(write(before));
+    FunctionalKnowledgeFiles::setResourceRoot(dir.path());
+    const auto alone = IngredientFunctionalKnowledgeStore::readShippedRecords({QStringLiteral("a")});
+    FunctionalKnowledgeFiles::setResourceRoot(TestPaths::testDataFile(QStringLiteral("functional_knowledge")));
+    QVERIFY(alone);
+    QCOMPARE(alone->value(QStringLiteral("a")), json(R"({"note": "aaaa"})"));
+    QVERIFY(write(now));
+
+    LogCapture log;
+    const OperationStatus status = technical().load(path);
+    QJsonParseError parseError;
+    const QJsonObject records =
+        QJsonDocument::fromJson(now, &parseError).object().value(QStringLiteral("records")).toObject();
+    if (parseError.error != QJsonParseError::NoError) {
+        QCOMPARE(status.code, QStringLiteral("malformed_json"));
+        QVERIFY(!technical().isLoaded());
+    } else {
+        QVERIFY2(status.ok, qPrintable(status.message));
+        QCOMPARE(technical().recordCount(), int(records.size()));
+        for (auto it = records.begin(); it != records.end(); ++it)
+            QCOMPARE(technical().readRecord(it.key()), it.value().toObject());
+    }
+    QVERIFY(technical().load(fixture(QStringLiteral("ingredient_functional_knowledge.json"))));
 }
 
 void TestFunctionalKnowledgeStores::overlayLoading_data()
