@@ -110,11 +110,23 @@ TablesPtr ensureLoadedCode(const QString &language)
     IngredientTranslationTable local;
     if (loadNames(local, s.pattern.arg(language)))
         fresh->current = local;
-    loadNames(fresh->english, s.pattern.arg(QStringLiteral("en")));
-    loadNames(fresh->slovenian, s.pattern.arg(QStringLiteral("sl")));
     fresh->currentAliasIndex = buildAliasIndex(fresh->current);
-    fresh->englishAliasIndex = buildAliasIndex(fresh->english);
-    fresh->slovenianAliasIndex = buildAliasIndex(fresh->slovenian);
+    // English, the language of a first start, is read once: its file read a second time
+    // for the English tables gave the same table and index (and likewise Slovenian).
+    if (language == QLatin1String("en")) {
+        fresh->english = fresh->current;
+        fresh->englishAliasIndex = fresh->currentAliasIndex;
+    } else {
+        loadNames(fresh->english, s.pattern.arg(QStringLiteral("en")));
+        fresh->englishAliasIndex = buildAliasIndex(fresh->english);
+    }
+    if (language == QLatin1String("sl")) {
+        fresh->slovenian = fresh->current;
+        fresh->slovenianAliasIndex = fresh->currentAliasIndex;
+    } else {
+        loadNames(fresh->slovenian, s.pattern.arg(QStringLiteral("sl")));
+        fresh->slovenianAliasIndex = buildAliasIndex(fresh->slovenian);
+    }
     s.tables.insert(language, fresh);
     return fresh;
 }

@@ -98,6 +98,13 @@ void TestIngredientNameLocalizer::translatedNames_data()
     QTest::addRow("local alias") << "de" << "" << "Fischoel" << QStringLiteral("Fisch\u00F6l");
     QTest::addRow("slovenian alias resolves only") << "en" << "" << "lignji" << "Squid Meal";
     QTest::addRow("first key wins a shared alias") << "en" << "" << "Shared Alias" << "First";
+    // English and Slovenian names serve every interface; in its own language each is read once.
+    QTest::addRow("english alias, english interface") << "en" << "" << "calamari" << "Squid Meal";
+    QTest::addRow("german alias is none in english") << "en" << "" << "fischoel" << "fischoel";
+    QTest::addRow("own alias, slovenian interface") << "sl" << "" << "lignji" << "Lignjina moka";
+    QTest::addRow("english alias, slovenian interface") << "sl" << "" << "calamari" << "Lignjina moka";
+    QTest::addRow("english name where slovenian has none") << "sl" << "fish_oil" << "" << "Fish Oil";
+    QTest::addRow("slovenian alias, german interface") << "de" << "" << "lignji" << "Squid Meal";
     QTest::addRow("unknown keeps fallback") << "de" << "my_mix" << " My Mix " << "My Mix";
     QTest::addRow("unknown without fallback") << "de" << " \"my_mix\" " << "" << "my_mix";
     QTest::addRow("nothing") << "en" << "" << "" << "";
