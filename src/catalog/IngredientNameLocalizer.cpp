@@ -113,20 +113,17 @@ TablesPtr ensureLoadedCode(const QString &language)
     fresh->currentAliasIndex = buildAliasIndex(fresh->current);
     // English, the language of a first start, is read once: its file read a second time
     // for the English tables gave the same table and index (and likewise Slovenian).
-    if (language == QLatin1String("en")) {
-        fresh->english = fresh->current;
-        fresh->englishAliasIndex = fresh->currentAliasIndex;
-    } else {
-        loadNames(fresh->english, s.pattern.arg(QStringLiteral("en")));
-        fresh->englishAliasIndex = buildAliasIndex(fresh->english);
-    }
-    if (language == QLatin1String("sl")) {
-        fresh->slovenian = fresh->current;
-        fresh->slovenianAliasIndex = fresh->currentAliasIndex;
-    } else {
-        loadNames(fresh->slovenian, s.pattern.arg(QStringLiteral("sl")));
-        fresh->slovenianAliasIndex = buildAliasIndex(fresh->slovenian);
-    }
+    const auto fill = [&](QLatin1String code, IngredientTranslationTable &table, QHash<QString, QString> &index) {
+        if (language == code) {
+            table = fresh->current;
+            index = fresh->currentAliasIndex;
+            return;
+        }
+        loadNames(table, s.pattern.arg(code));
+        index = buildAliasIndex(table);
+    };
+    fill(QLatin1String("en"), fresh->english, fresh->englishAliasIndex);
+    fill(QLatin1String("sl"), fresh->slovenian, fresh->slovenianAliasIndex);
     s.tables.insert(language, fresh);
     return fresh;
 }

@@ -155,11 +155,14 @@ std::optional<JsonArrayPieces> JsonArrayPieces::splitUnder(QByteArrayView text, 
 
 bool JsonArrayPieces::object(qsizetype index, QJsonObject *object) const
 {
-    const QByteArrayView element = m_elements.at(index);
+    return parseObject(m_elements.at(index), object);
+}
+
+bool JsonArrayPieces::parseObject(QByteArrayView text, QJsonObject *object)
+{
     QJsonParseError error{};
-    // The parser copies what it keeps: the raw view costs no copy of the element.
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray::fromRawData(element.data(), element.size()), &error);
+    // The parser copies what it keeps: the raw view costs no copy of the text.
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(text.data(), text.size()), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return false;
     *object = document.object();

@@ -48,6 +48,9 @@ public:
      */
     bool object(qsizetype index, QJsonObject *object) const;
 
+    /** Parses `text` into `object`; false when it is not one well-formed object. */
+    static bool parseObject(QByteArrayView text, QJsonObject *object);
+
     /** The key of the piece at `index` of `splitMembers`; empty for an array's element. */
     QString name(qsizetype index) const { return m_names.value(index); }
 

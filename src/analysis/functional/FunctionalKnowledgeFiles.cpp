@@ -145,15 +145,7 @@ JsonObjectFile readBaseDocument(const QString &path, const QString &schemaId)
 
 bool BaseRecordPieces::object(qsizetype index, QJsonObject *object) const
 {
-    const QByteArrayView record = m_texts.at(index);
-    QJsonParseError error{};
-    // The parser copies what it keeps: the raw view costs no copy of the record.
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray::fromRawData(record.data(), record.size()), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return false;
-    *object = document.object();
-    return true;
+    return JsonArrayPieces::parseObject(m_texts.at(index), object);
 }
 
 std::optional<BaseRecordPieces> baseRecordPieces(const QString &path, const QString &schemaId, QByteArray *text)
