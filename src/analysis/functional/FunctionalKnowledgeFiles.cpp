@@ -190,6 +190,10 @@ std::optional<BaseRecordPieces> baseRecordPieces(const QString &path, const QStr
     kept.names = pieces.m_names;
     QMutexLocker lock(&memo.mutex);
     memo.kept.removeIf([&](const KeptSplit &k) { return k.path == path && k.schemaId == schemaId; });
+    // The program reads two base files; tests and benchmarks read many, and keep only the latest.
+    constexpr qsizetype kFilesKept = 4;
+    if (memo.kept.size() >= kFilesKept)
+        memo.kept.removeFirst();
     memo.kept.append(std::move(kept));
     return pieces;
 }
