@@ -97,7 +97,10 @@ bool usesOwnMarkup(const QMessageBox &box)
 
 void showLabelsAsPlainText(QMessageBox &box)
 {
-    box.setTextFormat(Qt::PlainText);
+    // A shown box measures its labels anew for every format it is given, the same one too, and
+    // this runs at each show (here and in the application's guard): a box plain already keeps it.
+    if (box.textFormat() != Qt::PlainText)
+        box.setTextFormat(Qt::PlainText);
     const QList<QLabel *> labels = box.findChildren<QLabel *>();
     for (QLabel *label : labels) {
         label->setTextFormat(Qt::PlainText);
