@@ -81,6 +81,11 @@ void MainWindow::finalShow()
     // switch, is answered; the notice runs the event loop, and with it a timer armed now.
     if (!managedFolderNoticePending())
         scheduleStartupUpdateCheck();
+    else if (m_session->settings().automaticallyCheckForUpdates)
+        // The page that will run the check is made now all the same, in the turn of the show, as
+        // on every later start: made once the notice was answered, it went in among the tabs under
+        // the welcome, and the whole window behind the welcome was painted again for it.
+        QTimer::singleShot(0, this, [this] { aboutTab(); });
 
     QTimer::singleShot(0, this, [this] {
         GuiFreezeAuditScope post(QStringLiteral("MainWindow::postFinalShow"));
