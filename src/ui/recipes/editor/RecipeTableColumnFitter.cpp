@@ -115,6 +115,7 @@ void RecipeTableColumnFitter::connectModel()
     QAbstractItemModel *model = m_table->model();
     if (!model)
         return;
+    m_model = model;
     const auto look = qOverload<>(&QTimer::start);
     connect(model, &QAbstractItemModel::dataChanged, &m_refit, look);
     connect(model, &QAbstractItemModel::headerDataChanged, &m_refit, look);
@@ -122,6 +123,60 @@ void RecipeTableColumnFitter::connectModel()
     connect(model, &QAbstractItemModel::rowsRemoved, &m_refit, look);
     connect(model, &QAbstractItemModel::modelReset, &m_refit, look);
     connect(model, &QAbstractItemModel::layoutChanged, &m_refit, look);
+
+    // Only the cells asked change their measure; a header's is not kept. The rows and columns
+    // are dropped as they start to change and again once they have, so nothing measured in
+    // between is kept.
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                dropMeasures(topLeft.column(), bottomRight.column());
+            });
+    const auto dropAll = [this] { dropAllMeasures(); };
+    connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, dropAll);
+    connect(model, &QAbstractItemModel::rowsInserted, this, dropAll);
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, dropAll);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, dropAll);
+    connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, dropAll);
+    connect(model, &QAbstractItemModel::rowsMoved, this, dropAll);
+    connect(model, &QAbstractItemModel::columnsAboutToBeInserted, this, dropAll);
+    connect(model, &QAbstractItemModel::columnsInserted, this, dropAll);
+    connect(model, &QAbstractItemModel::columnsAboutToBeRemoved, this, dropAll);
+    connect(model, &QAbstractItemModel::columnsRemoved, this, dropAll);
+    connect(model, &QAbstractItemModel::columnsAboutToBeMoved, this, dropAll);
+    connect(model, &QAbstractItemModel::columnsMoved, this, dropAll);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, dropAll);
+    connect(model, &QAbstractItemModel::modelReset, this, dropAll);
+    connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, dropAll);
+    connect(model, &QAbstractItemModel::layoutChanged, this, dropAll);
+}
+
+RecipeTableColumnFitter::CellMeasures &RecipeTableColumnFitter::measures(int column) const
+{
+    // Hiding a row sends no signal: the hidden rows are compared instead, a look at each row's section.
+    QList<int> hidden;
+    const QAbstractItemModel *model = m_table->model();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        if (m_table->isRowHidden(row))
+            hidden << row;
+    }
+    if (hidden != m_measuredHiddenRows || model != m_model.data()) {
+        m_measures.clear();
+        m_measuredHiddenRows = std::move(hidden);
+    }
+    if (m_measures.size() <= column)
+        m_measures.resize(column + 1);
+    return m_measures[column];
+}
+
+void RecipeTableColumnFitter::dropMeasures(int first, int last)
+{
+    for (int column = std::max(first, 0); column <= last && column < m_measures.size(); ++column)
+        m_measures[column] = CellMeasures();
+}
+
+void RecipeTableColumnFitter::dropAllMeasures()
+{
+    m_measures.clear();
 }
 
 QStringList RecipeTableColumnFitter::linesSignature() const
@@ -172,9 +227,13 @@ int RecipeTableColumnFitter::widestCell(int column, const std::function<int(cons
 
 int RecipeTableColumnFitter::cellsWidth(int column) const
 {
+    if (const int kept = measures(column).cells; kept >= 0)
+        return kept;
     // QTableView hides the measure that QAbstractItemView offers.
     const QAbstractItemView *view = m_table;
-    return widestCell(column, [view](const QModelIndex &index) { return view->sizeHintForIndex(index).width(); });
+    const int cells = widestCell(column, [view](const QModelIndex &index) { return view->sizeHintForIndex(index).width(); });
+    measures(column).cells = cells;
+    return cells;
 }
 
 int RecipeTableColumnFitter::wantedWidth(int column) const
@@ -219,10 +278,15 @@ int RecipeTableColumnFitter::shownWidth(const QModelIndex &index, const QString 
 int RecipeTableColumnFitter::readableNameWidth() const
 {
     // Measured on the names themselves: capitals and digits ("CPSP 90") are wider than the average letter.
-    const int width = widestCell(m_stretchColumn, [this](const QModelIndex &index) {
-        const QString name = index.data().toString();
-        return shownWidth(index, name.size() > kReadableCharacters ? name.left(kReadableCharacters) + kEllipsis : name);
-    });
+    int width = measures(m_stretchColumn).readableNames;
+    if (width < 0) {
+        width = widestCell(m_stretchColumn, [this](const QModelIndex &index) {
+            const QString name = index.data().toString();
+            return shownWidth(index,
+                              name.size() > kReadableCharacters ? name.left(kReadableCharacters) + kEllipsis : name);
+        });
+        measures(m_stretchColumn).readableNames = width;
+    }
     return std::min(stretchMinimum(), width);
 }
 
@@ -230,14 +294,18 @@ int RecipeTableColumnFitter::squeezedKeep() const
 {
     // Every effect keeps its first word whole ("Digestibility …"), so a row still says what it does;
     // a cell with a short form ("0" for no effect) keeps that instead.
-    const int words = widestCell(m_squeezedColumn, [this](const QModelIndex &index) {
-        const QString compact = index.data(RecipeLinesModel::CompactTextRole).toString();
-        if (!compact.isEmpty())
-            return shownWidth(index, compact);
-        const QString text = index.data().toString();
-        const qsizetype space = text.indexOf(QLatin1Char(' '));
-        return shownWidth(index, space < 0 ? text : text.left(space) + QLatin1Char(' ') + kEllipsis);
-    });
+    int words = measures(m_squeezedColumn).firstWords;
+    if (words < 0) {
+        words = widestCell(m_squeezedColumn, [this](const QModelIndex &index) {
+            const QString compact = index.data(RecipeLinesModel::CompactTextRole).toString();
+            if (!compact.isEmpty())
+                return shownWidth(index, compact);
+            const QString text = index.data().toString();
+            const qsizetype space = text.indexOf(QLatin1Char(' '));
+            return shownWidth(index, space < 0 ? text : text.left(space) + QLatin1Char(' ') + kEllipsis);
+        });
+        measures(m_squeezedColumn).firstWords = words;
+    }
     const int width = std::max(m_table->horizontalHeader()->sectionSizeHint(m_squeezedColumn), words);
     return std::min(width, std::max(wantedWidth(m_squeezedColumn), squeezedFloor()));
 }
@@ -314,8 +382,15 @@ bool RecipeTableColumnFitter::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FontChange:
     case QEvent::StyleChange:
-        if (watched == m_table)
+        if (watched == m_table) {
+            dropAllMeasures();
             fit();
+        }
+        break;
+    case QEvent::LocaleChange:
+        // Numbers a cell holds as numbers are written in the table's locale.
+        if (watched == m_table)
+            dropAllMeasures();
         break;
     default:
         break;

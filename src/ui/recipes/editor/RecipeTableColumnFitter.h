@@ -2,11 +2,13 @@
 
 #include <QFontMetrics>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
 #include <functional>
 
+class QAbstractItemModel;
 class QModelIndex;
 class QStyleOptionViewItem;
 class QTableView;
@@ -30,6 +32,11 @@ class QTableView;
  * amount that still fits, or an effect that grows or shrinks, keeps the widths,
  * so a column never moves under the mouse while the user works on a recipe.
  * The fitter is a child of the table.
+ *
+ * Each measure asks every shown cell of a column, and a fit, the pane beside the table and
+ * every resize of a layout pass ask the same columns again: what a column's cells ask for is
+ * kept until a cell of that column changes, rows come or go or are hidden, or the table's
+ * font, style or locale changes.
  */
 class RecipeTableColumnFitter : public QObject
 {
@@ -89,7 +96,24 @@ private:
     /** The width `index`'s cell asks for when only `shown` of its text shows. */
     int shownWidth(const QModelIndex &index, const QString &shown) const;
 
+    /** What a column's shown cells ask for, each the largest over them; -1 until measured. */
+    struct CellMeasures
+    {
+        int cells = -1;
+        int readableNames = -1;
+        int firstWords = -1;
+    };
+    /** The column's kept measures, all dropped first where other rows are hidden than when they were taken. */
+    CellMeasures &measures(int column) const;
+    /** Forgets the measures of the columns `first` to `last`. */
+    void dropMeasures(int first, int last);
+    void dropAllMeasures();
+
     QTableView *m_table = nullptr;
+    /** The model whose changes drop the measures; another one set on the table is measured afresh each time. */
+    QPointer<QAbstractItemModel> m_model;
+    mutable QList<CellMeasures> m_measures;
+    mutable QList<int> m_measuredHiddenRows;
     int m_stretchColumn = 0;
     int m_squeezedColumn = 0;
     QTimer m_refit;

@@ -72,6 +72,8 @@ private slots:
     void shortColumnsTakeHeaderOrCells();
     void readableWidthKeepsTitleAndNames_data();
     void readableWidthKeepsTitleAndNames();
+    void measuresAgainAfterAChange_data();
+    void measuresAgainAfterAChange();
 };
 
 void TestRecipeTableColumnFitter::effectsGiveWayBeforeNames_data()
@@ -373,6 +375,83 @@ void TestRecipeTableColumnFitter::readableWidthKeepsTitleAndNames()
     QVERIFY(!fitted.isEmpty());
     QVERIFY2((header->sectionSize(kEffect) >= header->sectionSizeHint(kEffect)) == titleWhole, qPrintable(sizes));
     QVERIFY2(header->sectionSize(kName) >= fitter.readableNameWidth(), qPrintable(sizes));
+}
+
+namespace {
+
+/** Every width the fitter answers with: each column's wish, the readable names, the kept effects, the pane's. */
+QList<int> figures(const RecipeTableColumnFitter &fitter, int columns)
+{
+    QList<int> all;
+    for (int column = 0; column < columns; ++column)
+        all << fitter.wantedWidth(column);
+    all << fitter.readableNameWidth() << fitter.squeezedKeep() << fitter.readableWidth();
+    return all;
+}
+
+} // namespace
+
+void TestRecipeTableColumnFitter::measuresAgainAfterAChange_data()
+{
+    QTest::addColumn<Change>("change");
+    const QString longName = QStringLiteral("Whole Egg Powder, Spray-Dried, From Free-Range Hens");
+    QTest::addRow("a name") << Change([longName](QTableWidget &table) { table.item(1, kName)->setText(longName); });
+    QTest::addRow("an amount") << Change([](QTableWidget &table) { table.item(2, kAmount)->setText("110000.0 g"); });
+    QTest::addRow("a range") << Change([](QTableWidget &table) { table.item(1, kUsage)->setText("10.00 – 50.00"); });
+    QTest::addRow("an effect") << Change([](QTableWidget &table) {
+        table.item(2, kEffect)->setText("Water-Retention-And-Binding ++ · Thermal Set ++ · Dough Cohesion ++");
+    });
+    QTest::addRow("a short form") << Change([](QTableWidget &table) {
+        table.item(0, kEffect)->setData(RecipeLinesModel::CompactTextRole, QStringLiteral("Dig. +++"));
+        table.item(1, kEffect)->setData(RecipeLinesModel::CompactTextRole, QStringLiteral("TS ++"));
+    });
+    QTest::addRow("a line added") << Change([longName](QTableWidget &table) {
+        const int row = table.rowCount();
+        table.insertRow(row);
+        const QStringList texts = {longName + longName, "1100.0 g", "10.00 – 50.00",
+                                   "Attraction-And-Palatability +++ · Digestibility ++"};
+        for (int column = 0; column < texts.size(); ++column)
+            table.setItem(row, column, new QTableWidgetItem(texts.at(column)));
+    });
+    QTest::addRow("a line removed") << Change([](QTableWidget &table) { table.removeRow(0); });
+    QTest::addRow("a line hidden") << Change([](QTableWidget &table) { table.setRowHidden(0, true); });
+    QTest::addRow("the font") << Change([](QTableWidget &table) {
+        QFont font = table.font();
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+        table.setFont(font);
+    });
+    QTest::addRow("a style's padding") << Change([](QTableWidget &table) {
+        table.setStyleSheet(QStringLiteral("QTableView::item { padding: 0px 30px; }"));
+    });
+}
+
+/**
+ * The fitter keeps what the cells ask for between its measures: after a change of what they
+ * ask, it answers as a fitter that never measured them does.
+ */
+void TestRecipeTableColumnFitter::measuresAgainAfterAChange()
+{
+    QFETCH(Change, change);
+
+    QTableWidget table;
+    fill(table);
+    table.verticalHeader()->hide();
+    RecipeTableColumnFitter fitter(&table, kName, kEffect);
+    table.resize(600, 300);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    const QList<int> before = figures(fitter, table.columnCount());
+
+    change(table);
+    QApplication::processEvents();
+    const QList<int> kept = figures(fitter, table.columnCount());
+    const RecipeTableColumnFitter fresh(&table, kName, kEffect);
+    const QList<int> measured = figures(fresh, table.columnCount());
+    const QString message = QStringLiteral("before %1, after the change %2, a new fitter %3")
+                                .arg(describe(before), describe(kept), describe(measured));
+    // Each change moves a figure, so a measure kept over it would show.
+    QVERIFY2(measured != before, qPrintable(message));
+    QVERIFY2(kept == measured, qPrintable(message));
 }
 
 QTEST_MAIN(TestRecipeTableColumnFitter)
