@@ -35,12 +35,19 @@ public:
         // Only painting cuts: the size hint must keep asking for the whole text.
         QStyleOptionViewItem shown = option;
         initStyleOption(&shown, index);
-        shown.text = RecipeTableColumnFitter::shownText(shown, index);
+        // Each paint of a cell would measure its text again, and each cut word by word.
+        shown.text = RecipeTableColumnFitter::shownText(shown, index, &m_cuts);
         const QWidget *widget = option.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &shown, painter, widget);
     }
+
+private:
+    mutable RecipeTableColumnFitter::ShownCuts m_cuts;
 };
+
+// Enough for every effect text of a recipe at the few widths a pane gives the column.
+constexpr qsizetype kKeptCuts = 512;
 
 } // namespace
 
@@ -67,16 +74,37 @@ RecipeTableColumnFitter::RecipeTableColumnFitter(QTableView *table, int stretchC
     connectModel();
 }
 
-QString RecipeTableColumnFitter::shownText(const QStyleOptionViewItem &option, const QModelIndex &index)
+QString RecipeTableColumnFitter::shownText(const QStyleOptionViewItem &option, const QModelIndex &index,
+                                           ShownCuts *cuts)
 {
     const QWidget *widget = option.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
     const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &option, widget).width()
                      - 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1);
-    if (option.fontMetrics.horizontalAdvance(option.text) <= room)
+    ShownCuts::Cut measured;
+    ShownCuts::Cut *cut = &measured;
+    if (cuts) {
+        if (cuts->font != option.font || cuts->cuts.size() >= kKeptCuts) {
+            cuts->cuts.clear();
+            cuts->font = option.font;
+        }
+        const auto key = std::make_pair(option.text, room);
+        auto kept = cuts->cuts.find(key);
+        if (kept == cuts->cuts.end())
+            kept = cuts->cuts.insert(key, {option.fontMetrics.horizontalAdvance(option.text) <= room, std::nullopt});
+        cut = &kept.value();
+    } else {
+        measured.fits = option.fontMetrics.horizontalAdvance(option.text) <= room;
+    }
+    if (cut->fits)
         return option.text;
+    // The short form is the model's to change: it is asked at every paint.
     const QString compact = index.data(RecipeLinesModel::CompactTextRole).toString();
-    return compact.isEmpty() ? elideAtWord(option.text, option.fontMetrics, room) : compact;
+    if (!compact.isEmpty())
+        return compact;
+    if (!cut->atWord)
+        cut->atWord = elideAtWord(option.text, option.fontMetrics, room);
+    return *cut->atWord;
 }
 
 QString RecipeTableColumnFitter::elideAtWord(const QString &text, const QFontMetrics &metrics, int room)

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QAbstractItemModel;
 class QModelIndex;
@@ -65,12 +69,27 @@ public:
     int readableWidth() const;
     /** `text` cut after its last whole word that fits `room` pixels, with an ellipsis. */
     static QString elideAtWord(const QString &text, const QFontMetrics &metrics, int room);
+    /** What the effect column's painting keeps of its measures, for one font. */
+    struct ShownCuts
+    {
+        struct Cut
+        {
+            bool fits = false;
+            /** The text cut at a word, once a cell without a short form needed it. */
+            std::optional<QString> atWord;
+        };
+        QFont font;
+        /** By text and the room, in pixels, it was painted in. */
+        QHash<std::pair<QString, int>, Cut> cuts;
+    };
     /**
      * What the effect column paints for `index` in `option` (set up for the cell, its text the
      * cell's): the whole text where it fits, else the cell's short form
-     * (`RecipeLinesModel::CompactTextRole`), else the text cut at a word.
+     * (`RecipeLinesModel::CompactTextRole`), else the text cut at a word. With `cuts`, a text
+     * measured before in the same font and room is not measured again; they are dropped when
+     * the font differs.
      */
-    static QString shownText(const QStyleOptionViewItem &option, const QModelIndex &index);
+    static QString shownText(const QStyleOptionViewItem &option, const QModelIndex &index, ShownCuts *cuts = nullptr);
 
 signals:
     /** The columns were sized anew (their wishes may have changed with the lines). */

@@ -52,6 +52,28 @@ QString describe(const QList<int> &sizes)
 
 using Change = std::function<void(QTableWidget &)>;
 
+/** The option the table paints `index`'s cell with, in a rect `width` pixels wide. */
+QStyleOptionViewItem cellOption(const QTableWidget &table, const QModelIndex &index, int width)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(table.viewport());
+    option.widget = &table;
+    option.font = table.font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.text = index.data().toString();
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.rect = QRect(0, 0, width, 30);
+    return option;
+}
+
+/** What the style and the focus frame take of a cell's width besides its text; `option`'s rect too narrow for its text. */
+int cellPadding(const QTableWidget &table, const QStyleOptionViewItem &option)
+{
+    const QStyle *style = table.style();
+    return option.rect.width() - style->subElementRect(QStyle::SE_ItemViewItemText, &option, &table).width()
+           + 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
@@ -74,6 +96,8 @@ private slots:
     void readableWidthKeepsTitleAndNames();
     void measuresAgainAfterAChange_data();
     void measuresAgainAfterAChange();
+    void keptCutsFollowTheCell_data();
+    void keptCutsFollowTheCell();
 };
 
 void TestRecipeTableColumnFitter::effectsGiveWayBeforeNames_data()
@@ -285,20 +309,10 @@ void TestRecipeTableColumnFitter::shortFormInsteadOfACut()
     QVERIFY(QTest::qWaitForWindowExposed(&table));
 
     const QModelIndex index = table.model()->index(2, kEffect);
-    QStyleOptionViewItem option;
-    option.initFrom(table.viewport());
-    option.widget = &table;
-    option.font = table.font();
-    option.fontMetrics = QFontMetrics(option.font);
-    option.text = index.data().toString();
-    option.features |= QStyleOptionViewItem::HasDisplay;
+    QStyleOptionViewItem option = cellOption(table, index, 40);
     // The rect whose text room is the whole text's width, and a pixel less: the style leaves a text
     // narrower than its rect only what it needs, so the padding is read on a rect too narrow for it.
-    option.rect = QRect(0, 0, 40, 30);
-    const QStyle *style = table.style();
-    const int padding = option.rect.width() - style->subElementRect(QStyle::SE_ItemViewItemText, &option, &table).width()
-                        + 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
-    option.rect.setWidth(option.fontMetrics.horizontalAdvance(option.text) + padding + extraRoom);
+    option.rect.setWidth(option.fontMetrics.horizontalAdvance(option.text) + cellPadding(table, option) + extraRoom);
     QCOMPARE(RecipeTableColumnFitter::shownText(option, index), expected);
 }
 
@@ -452,6 +466,58 @@ void TestRecipeTableColumnFitter::measuresAgainAfterAChange()
     // Each change moves a figure, so a measure kept over it would show.
     QVERIFY2(measured != before, qPrintable(message));
     QVERIFY2(kept == measured, qPrintable(message));
+}
+
+void TestRecipeTableColumnFitter::keptCutsFollowTheCell_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<int>("widthChange");
+    QTest::addRow("another text") << Change([](QTableWidget &table) {
+        table.item(1, kEffect)->setText("Dough Cohesion ++ · Thermal Set ++");
+    }) << 0;
+    QTest::addRow("another font") << Change([](QTableWidget &table) {
+        QFont font = table.font();
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+        table.setFont(font);
+    }) << 0;
+    QTest::addRow("a wider cell") << Change([](QTableWidget &) {}) << 200;
+    QTest::addRow("another style's padding") << Change([](QTableWidget &table) {
+        table.setStyleSheet(QStringLiteral("QTableView::item { padding: 0px 30px; }"));
+    }) << 0;
+    QTest::addRow("a short form") << Change([](QTableWidget &table) {
+        table.item(1, kEffect)->setData(RecipeLinesModel::CompactTextRole, QStringLiteral("TS ++"));
+    }) << 0;
+}
+
+/** The cuts kept between paints answer as the cell measured anew does once its text, font, width or style changed. */
+void TestRecipeTableColumnFitter::keptCutsFollowTheCell()
+{
+    QFETCH(Change, change);
+    QFETCH(int, widthChange);
+
+    QTableWidget table;
+    fill(table);
+    table.verticalHeader()->hide();
+    RecipeTableColumnFitter fitter(&table, kName, kEffect);
+    table.resize(600, 300);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    const QModelIndex index = table.model()->index(1, kEffect);
+    // Room for "Thermal Set ++ · Dough" only: the second effect is cut.
+    QStyleOptionViewItem option = cellOption(table, index, 40);
+    const int width = option.fontMetrics.horizontalAdvance(QStringLiteral("Thermal Set ++ · Dough"))
+                      + cellPadding(table, option);
+    option.rect.setWidth(width);
+    RecipeTableColumnFitter::ShownCuts cuts;
+    const QString before = RecipeTableColumnFitter::shownText(option, index, &cuts);
+    QCOMPARE(RecipeTableColumnFitter::shownText(option, index, &cuts), before);
+
+    change(table);
+    QStyleOptionViewItem changed = cellOption(table, index, width + widthChange);
+    const QString measured = RecipeTableColumnFitter::shownText(changed, index);
+    const QString message = QStringLiteral("before \"%1\", measured anew \"%2\"").arg(before, measured);
+    QVERIFY2(measured != before, qPrintable(message));
+    QCOMPARE(RecipeTableColumnFitter::shownText(changed, index, &cuts), measured);
 }
 
 QTEST_MAIN(TestRecipeTableColumnFitter)
