@@ -578,6 +578,12 @@ void InsightsTab::fitWrappedBody(QLabel *label)
 {
     if (!label || label->isHidden() || label->width() <= 0 || label->text().isEmpty())
         return;
+    // A text no layout has placed yet has Qt's default width of 100 px, not one it is shown
+    // at: fitted there, it took the height of that narrow column as its minimum, which its
+    // own height answers include, so the card kept it at every width after. Its first
+    // placement sends the resize this fits it at.
+    if (!label->testAttribute(Qt::WA_Resized))
+        return;
     const int height = label->heightForWidth(label->width());
     if (height <= 0)
         return;

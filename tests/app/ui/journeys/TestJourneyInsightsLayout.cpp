@@ -17,6 +17,7 @@ class TestJourneyInsightsLayout : public QObject
 private slots:
     void captionsFitTheirTextOnFirstOpening_data();
     void captionsFitTheirTextOnFirstOpening();
+    void cardTextsKeepNoHeightTheirTextDoesNotNeed();
 };
 
 void TestJourneyInsightsLayout::captionsFitTheirTextOnFirstOpening_data()
@@ -58,6 +59,40 @@ void TestJourneyInsightsLayout::captionsFitTheirTextOnFirstOpening()
                             .arg(fitted)
                             .arg(label->width())
                             .arg(label->minimumHeight())));
+}
+
+void TestJourneyInsightsLayout::cardTextsKeepNoHeightTheirTextDoesNotNeed()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start(1280, 800);
+    QVERIFY(window);
+    journey.openTab(MainWindow::InsightsTab);
+    InsightsTab *insights = window->insightsTab();
+    QTRY_VERIFY(insights->isVisible());
+    QTest::qWait(100);
+    // The cards' wrapped texts are given the height their width needs as their minimum; one
+    // fitted before the page was first laid out (at Qt's default 100 px) kept that narrow
+    // column's height at its real width, a card of blank space under a few lines.
+    QStringList tooTall;
+    int fitted = 0;
+    for (QLabel *label : insights->findChildren<QLabel *>()) {
+        if (!label->wordWrap() || !label->isVisible() || label->minimumHeight() <= 0 || label->text().isEmpty())
+            continue;
+        ++fitted;
+        const int kept = label->minimumHeight();
+        label->setMinimumHeight(0);
+        const int needed = label->heightForWidth(label->width());
+        label->setMinimumHeight(kept);
+        if (kept > needed + label->fontMetrics().lineSpacing())
+            tooTall << QStringLiteral("\"%1\" keeps %2 px at %3 px, needs %4")
+                           .arg(label->text().left(40))
+                           .arg(kept)
+                           .arg(label->width())
+                           .arg(needed);
+    }
+    QVERIFY(fitted > 0);
+    QVERIFY2(tooTall.isEmpty(), qPrintable(tooTall.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(TestJourneyInsightsLayout)
