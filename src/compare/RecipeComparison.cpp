@@ -9,6 +9,8 @@
 #include "compare/RecipeComparisonEngine.h"
 #include "compare/RecipeInsightDeltaTable.h"
 #include "core/production/BatchRecipeSnapshot.h"
+#include "inventory/RecipeIngredientResolution.h"
+#include "inventory/VersionCost.h"
 
 namespace {
 
@@ -70,8 +72,13 @@ RecipeComparison computeRecipeComparison(const RecipeComparisonRequest &request)
     result.summary = summarizeCompareRows(result.rows);
     const BatchRecipeSnapshot physicalA = physicalSnapshotOf(a);
     const BatchRecipeSnapshot physicalB = physicalSnapshotOf(b);
-    result.costA = versionCost(a, request.inventoryRows, request.settings.eggCostPerUnit);
-    result.costB = versionCost(b, request.inventoryRows, request.settings.eggCostPerUnit);
+    // Both versions resolve their lines over one index of the stock: each cost making its own
+    // indexed every stock row again.
+    InventoryRowLookup stock;
+    stock.rebuild(request.inventoryRows);
+    const double eggPrice = request.settings.eggCostPerUnit;
+    result.costA = versionCost(a.items, a.eggsPerKg, versionPriceSource(a), request.inventoryRows, stock, eggPrice);
+    result.costB = versionCost(b.items, b.eggsPerKg, versionPriceSource(b), request.inventoryRows, stock, eggPrice);
     result.severity =
         compareChangeSeverity(result.totals, result.summary, result.costA.totalCost, result.costB.totalCost);
     result.functionalDrift = compareFunctionalDrift(result.totals);
@@ -93,8 +100,9 @@ RecipeComparison computeRecipeComparison(const RecipeComparisonRequest &request)
         RecipeChangeAnalysis::classify(result.recipeA, result.recipeB, result.rows, result.metricRows);
     result.explanationHtml =
         RecipeCompareExplanation::html(result.explanation) + RecipeChangeAnalysis::html(result.changeAnalysis);
-    result.insightDelta = RecipeInsightDeltaTable::compute(result.insightA, result.insightB, a, b,
-                                                           request.inventoryRows, request.settings, request.catalog);
+    result.insightDelta =
+        RecipeInsightDeltaTable::compute(result.insightA, result.insightB, a, b, result.costA, result.costB,
+                                         request.inventoryRows, request.settings, request.catalog);
     result.hookbait = HookbaitComparePresentationBuilder::build(
         HookbaitCompareSides::buildSide(result.recipeA, result.insightA, request.intelligence, request.profiles),
         HookbaitCompareSides::buildSide(result.recipeB, result.insightB, request.intelligence, request.profiles));

@@ -237,6 +237,18 @@ InsightDeltaResult RecipeInsightDeltaTable::compute(const RecipeCompositionInsig
                                                     const QList<InventoryIngredientRow> &inventoryRows,
                                                     const AppSettings &settings, const QList<Ingredient> *catalog)
 {
+    return compute(insightA, insightB, entryA, entryB, versionCost(entryA, inventoryRows, settings.eggCostPerUnit),
+                   versionCost(entryB, inventoryRows, settings.eggCostPerUnit), inventoryRows, settings, catalog);
+}
+
+InsightDeltaResult RecipeInsightDeltaTable::compute(const RecipeCompositionInsight &insightA,
+                                                    const RecipeCompositionInsight &insightB,
+                                                    const RecipeVersionSnapshot &entryA,
+                                                    const RecipeVersionSnapshot &entryB, const VersionCost &costA,
+                                                    const VersionCost &costB,
+                                                    const QList<InventoryIngredientRow> &inventoryRows,
+                                                    const AppSettings &settings, const QList<Ingredient> *catalog)
+{
     InsightDeltaResult result;
     if (entryA.items.isEmpty() || entryB.items.isEmpty()) {
         result.state = InsightDeltaState::Unavailable;
@@ -306,8 +318,6 @@ InsightDeltaResult RecipeInsightDeltaTable::compute(const RecipeCompositionInsig
               MetricComparison::informational(QStringLiteral("hydration"), hydrationA, hydrationB,
                                               tr("Rolling hydration"), QString()));
 
-    const VersionCost costA = versionCost(entryA, inventoryRows, settings.eggCostPerUnit);
-    const VersionCost costB = versionCost(entryB, inventoryRows, settings.eggCostPerUnit);
     if (costA.complete && costB.complete) {
         appendRow(result, QStringLiteral("cost_per_kg"), tr("Cost / kg"), costA.totalCost, costB.totalCost,
                   QStringLiteral("currency"), 2,

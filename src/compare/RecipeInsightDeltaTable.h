@@ -15,6 +15,7 @@ struct Ingredient;
 struct InventoryIngredientRow;
 struct RecipeCompositionInsight;
 struct RecipeVersionSnapshot;
+struct VersionCost;
 
 /**
  * The insight delta of a comparison: which metrics of the two analyses are set
@@ -38,6 +39,15 @@ public:
                                       const RecipeCompositionInsight &insightB, const RecipeVersionSnapshot &entryA,
                                       const RecipeVersionSnapshot &entryB,
                                       const QList<InventoryIngredientRow> &inventoryRows,
+                                      const AppSettings &settings, const QList<Ingredient> *catalog = nullptr);
+    /**
+     * The same with both versions' costs given (`versionCost` of each over `inventoryRows`): a
+     * comparison that costed them already does not resolve every line against the stock again.
+     */
+    static InsightDeltaResult compute(const RecipeCompositionInsight &insightA,
+                                      const RecipeCompositionInsight &insightB, const RecipeVersionSnapshot &entryA,
+                                      const RecipeVersionSnapshot &entryB, const VersionCost &costA,
+                                      const VersionCost &costB, const QList<InventoryIngredientRow> &inventoryRows,
                                       const AppSettings &settings, const QList<Ingredient> *catalog = nullptr);
 
     /** The rich text of the result; a default result gives the no-selection paragraph. */
