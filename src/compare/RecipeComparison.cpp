@@ -72,13 +72,17 @@ RecipeComparison computeRecipeComparison(const RecipeComparisonRequest &request)
     result.summary = summarizeCompareRows(result.rows);
     const BatchRecipeSnapshot physicalA = physicalSnapshotOf(a);
     const BatchRecipeSnapshot physicalB = physicalSnapshotOf(b);
-    // Both versions resolve their lines over one index of the stock: each cost making its own
-    // indexed every stock row again.
-    InventoryRowLookup stock;
-    stock.rebuild(request.inventoryRows);
+    // Both versions resolve their lines over one index of the stock, the caller's when it keeps
+    // one: each cost making its own indexed every stock row again.
+    InventoryRowLookup ownLookup;
+    InventoryRowLookup *stock = request.inventoryLookup;
+    if (!stock) {
+        ownLookup.rebuild(request.inventoryRows);
+        stock = &ownLookup;
+    }
     const double eggPrice = request.settings.eggCostPerUnit;
-    result.costA = versionCost(a.items, a.eggsPerKg, versionPriceSource(a), request.inventoryRows, stock, eggPrice);
-    result.costB = versionCost(b.items, b.eggsPerKg, versionPriceSource(b), request.inventoryRows, stock, eggPrice);
+    result.costA = versionCost(a.items, a.eggsPerKg, versionPriceSource(a), request.inventoryRows, *stock, eggPrice);
+    result.costB = versionCost(b.items, b.eggsPerKg, versionPriceSource(b), request.inventoryRows, *stock, eggPrice);
     result.severity =
         compareChangeSeverity(result.totals, result.summary, result.costA.totalCost, result.costB.totalCost);
     result.functionalDrift = compareFunctionalDrift(result.totals);

@@ -21,6 +21,8 @@
 #include <QList>
 #include <QString>
 
+struct InventoryRowLookup;
+
 /** Everything one comparison reads; passed whole so the computation needs nothing else. */
 struct RecipeComparisonRequest
 {
@@ -29,6 +31,12 @@ struct RecipeComparisonRequest
     /** Recipe B, the right selection. */
     RecipeVersionSnapshot entryB;
     QList<InventoryIngredientRow> inventoryRows;
+    /**
+     * The index of `inventoryRows` the versions' lines resolve over (`InventoryRowLookup::rebuild`
+     * of those rows, kept by its owner while they are the same); null: the comparison makes one.
+     * Must outlive the call.
+     */
+    InventoryRowLookup *inventoryLookup = nullptr;
     AppSettings settings;
     /** The effective catalog; may be null. Must outlive the call. */
     const IngredientCatalog *catalog = nullptr;

@@ -14,6 +14,10 @@ QWidget *MainWindow::createCompareTab(QWidget *pageParent)
 {
     // The window owns the workbench; the tab only shows it and sends it the choices.
     m_compareWorkbench = new CompareWorkbench(m_session, this);
+    // Costed over the recipes' index of the stock, which they keep while the rows are the same.
+    if (m_recipeWorkbench)
+        m_compareWorkbench->useInventoryLookup(
+            [workbench = m_recipeWorkbench]() -> InventoryRowLookup & { return workbench->inventoryLookup(); });
     m_compareTab = new RecipeCompareTab(m_compareWorkbench, pageParent);
     // It opens on the pair the user set last, else on the recipe the Recipes tab shows, the one last worked on.
     if (m_recipeWorkbench && m_recipesTab) {

@@ -24,6 +24,10 @@
     // The window owns the workbench, so it outlives the tab; built over the session, it reads
     // the catalog, the rows, their revisions, the language and the egg settings there.
     m_insightsWorkbench = new InsightsWorkbench(m_session, this);
+    // Costed over the recipes' index of the stock, which they keep while the rows are the same.
+    if (m_recipeWorkbench)
+        m_insightsWorkbench->useInventoryLookup(
+            [workbench = m_recipeWorkbench]() -> InventoryRowLookup & { return workbench->inventoryLookup(); });
     m_insightsWorkbench->setAdvisorDumpWriter(
         [session = m_session](const QByteArray &json) { session->submitAdvisorLiveDump(json); });
     m_insightsTab = new ::InsightsTab(m_insightsWorkbench, pageParent);

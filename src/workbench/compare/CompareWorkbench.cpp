@@ -326,6 +326,8 @@ void CompareWorkbench::refresh()
     request.entryA = *a;
     request.entryB = *b;
     request.inventoryRows = m_session->inventoryRows();
+    if (m_inventoryLookup)
+        request.inventoryLookup = &m_inventoryLookup();
     request.settings = m_session->settings();
     request.catalog = &m_session->catalog();
     request.catalogRevision = m_session->catalogRevision();

@@ -16,9 +16,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class AppSession;
 class RecipeListsFollower;
+struct InventoryRowLookup;
 
 /** One side of the comparison. */
 enum class CompareSide { Left, Right };
@@ -111,6 +113,13 @@ public:
     void followRecipes(RecipeSnapshotsReader read);
     /** The follower of the session's lists; null before `followRecipes`. */
     const RecipeListsFollower *recipesFollower() const { return m_recipesFollower; }
+    /** What `useInventoryLookup` reads: the index of the session's stock rows, up to date with them. */
+    using InventoryLookupReader = std::function<InventoryRowLookup &()>;
+    /**
+     * From now on the versions' lines resolve over the index `read` gives (the recipes' own, kept
+     * while the session's rows are the same) instead of one made for every comparison.
+     */
+    void useInventoryLookup(InventoryLookupReader read) { m_inventoryLookup = std::move(read); }
     /**
      * Each recipe name of the pushed versions once, sorted (case-sensitive): the names the
      * lists show once compared (`CompareDisplayState::recipeNames`), made once a push.
@@ -218,6 +227,7 @@ private:
 
     const AppSession *m_session = nullptr;
     RecipeListsFollower *m_recipesFollower = nullptr;
+    InventoryLookupReader m_inventoryLookup;
     QList<RecipeVersionSnapshot> m_recipes;
     mutable QStringList m_recipeNames;
     mutable bool m_recipeNamesMade = false;

@@ -561,6 +561,9 @@ void InsightsWorkbench::updateInsights()
         request.insight = &data->insight;
         request.config = &config;
         request.inventoryRows = m_inventoryRows;
+        // The reader indexes the session's rows: rows handed in by `setInventoryRows` need their own.
+        if (m_inventoryLookup && m_session && m_inventoryRows == &m_session->inventoryRows())
+            request.inventoryLookup = &m_inventoryLookup();
         request.catalog = m_catalog;
         request.eggLiquidMl = m_eggLiquidMl;
         request.eggCostPerUnit = m_eggCostPerUnit;

@@ -27,8 +27,10 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class RecipeListsFollower;
+struct InventoryRowLookup;
 
 /** What the controlled ingredient analysis of the selected recipe is opened with. */
 struct InsightsControlledLaunch
@@ -112,6 +114,14 @@ public:
     /** The catalog ingredients in stock (not owned, may be null: no refresh analyses without them). */
     void setInventoryRows(const QList<InventoryIngredientRow> *rows);
     const QList<InventoryIngredientRow> *inventoryRows() const { return m_inventoryRows; }
+    /** What `useInventoryLookup` reads: the index of the session's stock rows, up to date with them. */
+    using InventoryLookupReader = std::function<InventoryRowLookup &()>;
+    /**
+     * From now on, while the rows analysed are the session's, the recipe's cost resolves its lines
+     * over the index `read` gives (the recipes' own, kept while those rows are the same) instead of
+     * one made for every refresh.
+     */
+    void useInventoryLookup(InventoryLookupReader read) { m_inventoryLookup = std::move(read); }
     /** The effective catalog (not owned, may be null). Returns whether it changed. */
     bool setCatalog(const IngredientCatalog *catalog);
     const IngredientCatalog *catalog() const { return m_catalog; }
@@ -400,6 +410,7 @@ private:
     ReferenceProfileSet m_referenceProfiles;
     InsightsCoach m_coach;
     const QList<InventoryIngredientRow> *m_inventoryRows = nullptr;
+    InventoryLookupReader m_inventoryLookup;
     const AppSession *m_session = nullptr;
     RecipeListsFollower *m_recipesFollower = nullptr;
     const IngredientCatalog *m_catalog = nullptr;

@@ -3,9 +3,12 @@
 #include "compare/IntelligentCompare.h"
 #include "session/AppSession.h"
 #include "support/Builders.h"
+#include "support/NearCompare.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using TestSupport::recipeLine;
@@ -40,6 +43,25 @@ QString shown(const CompareDisplayState &state, const CompareSideState &side)
                                  : QStringLiteral("%1 v%2").arg(name).arg(side.versions.at(side.versionIndex).number);
 }
 
+Ingredient dryIngredient(const QString &id, const QString &name)
+{
+    Ingredient row;
+    row.id = id;
+    row.name = name;
+    row.form = RecipeLineType::Dry;
+    return row;
+}
+
+InventoryItem priced(int ingredientIndex, const QString &id, double costPerGram)
+{
+    InventoryItem item;
+    item.ingredientIndex = ingredientIndex;
+    item.ingredientId = id;
+    item.quantity = 5000.0;
+    item.costPerUnit = costPerGram;
+    return item;
+}
+
 struct Fixture
 {
     AppSession session;
@@ -72,6 +94,7 @@ private slots:
     void catalogChangeComparesOrDefers();
     void csvOfTheShownComparison();
     void csvRowsAreTheTablesRows();
+    void costsFollowTheStockOverTheRecipesIndex();
 };
 
 void TestCompareWorkbench::nothingBeforeTheFirstPush()
@@ -364,6 +387,45 @@ void TestCompareWorkbench::csvRowsAreTheTablesRows()
                                            "Whey Protein,80.0,130.0,50.0,62.5\n")),
              qPrintable(csv));
     QCOMPARE(csv.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^Whey Protein,"))).size(), 1);
+}
+
+void TestCompareWorkbench::costsFollowTheStockOverTheRecipesIndex()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Fixture f;
+    f.session.setDataDirectory(dir.path());
+    f.session.runLoadStep(AppSession::LoadStage::Finish);
+    // As the window wires it: the versions are costed over the recipes' index of the stock.
+    RecipeWorkbench recipes(&f.session);
+    f.workbench.useInventoryLookup([&recipes]() -> InventoryRowLookup & { return recipes.inventoryLookup(); });
+    f.session.setCatalog({dryIngredient(QStringLiteral("semolina"), QStringLiteral("Semolina")),
+                          dryIngredient(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"))});
+    f.session.setInventoryItems(
+        {priced(0, QStringLiteral("semolina"), 0.002), priced(1, QStringLiteral("fishmeal"), 0.004)});
+    const auto version = [](const QString &name, double semolina, double fishmeal) {
+        return versionSnapshot(
+            name, 1,
+            {recipeLine(QStringLiteral("Semolina"), semolina, QStringLiteral("dry"), QStringLiteral("semolina"), 0),
+             recipeLine(QStringLiteral("Fishmeal"), fishmeal, QStringLiteral("dry"), QStringLiteral("fishmeal"), 1)});
+    };
+    const QList<RecipeVersionSnapshot> versions = {version(QStringLiteral("A"), 600, 400),
+                                                   version(QStringLiteral("B"), 500, 500)};
+    f.workbench.setRecipes(versions);
+    QVERIFY(f.workbench.state().view);
+    const RecipeComparison &before = f.workbench.state().view->comparison;
+    QVERIFY(before.costA.complete && before.costB.complete);
+    QVN_COMPARE_NEAR(before.costA.totalCost, 600 * 0.002 + 400 * 0.004, 1e-9);
+    QVN_COMPARE_NEAR(before.costB.totalCost, 500 * 0.002 + 500 * 0.004, 1e-9);
+    // Only the fish meal is stocked now, at another price, in the first row: an index of the
+    // rows before would price the semolina as the fish meal and look for the fish meal past the end.
+    f.session.setInventoryItems({priced(1, QStringLiteral("fishmeal"), 0.005)});
+    f.workbench.setRecipes(versions);
+    QVERIFY(f.workbench.state().view);
+    const RecipeComparison &after = f.workbench.state().view->comparison;
+    QVERIFY(!after.costA.complete && !after.costB.complete);
+    QVN_COMPARE_NEAR(after.costA.totalCost, 400 * 0.005, 1e-9);
+    QVN_COMPARE_NEAR(after.costB.totalCost, 500 * 0.005, 1e-9);
 }
 
 QTEST_GUILESS_MAIN(TestCompareWorkbench)

@@ -61,10 +61,14 @@ InsightsRecipeMeasures measureInsightsRecipe(const InsightsMeasureRequest &reque
     measures.hydration.band = insightsHydrationBandKey(dough.band);
 
     // The version's one cost, as the recipes tab and the comparison show it.
-    InventoryRowLookup lookup;
-    lookup.rebuild(*request.inventoryRows);
+    InventoryRowLookup ownLookup;
+    InventoryRowLookup *lookup = request.inventoryLookup;
+    if (!lookup) {
+        ownLookup.rebuild(*request.inventoryRows);
+        lookup = &ownLookup;
+    }
     const VersionCost cost = versionCost(recipe.items, recipe.eggsPerKg, versionPriceSource(recipe),
-                                         *request.inventoryRows, lookup, request.eggCostPerUnit);
+                                         *request.inventoryRows, *lookup, request.eggCostPerUnit);
     PropertyContributionInput input;
     input.recipe = &recipe;
     input.inventoryRows = request.inventoryRows;

@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 
+struct InventoryRowLookup;
 struct ReferenceProfileSet;
 
 /** What the measures of one analysed recipe are taken from; pointers are not owned. */
@@ -30,6 +31,8 @@ struct InsightsMeasureRequest
     const InsightConfig *config = nullptr;
     /** Stock rows with their prices; null: nothing that needs stock is measured. */
     const QList<InventoryIngredientRow> *inventoryRows = nullptr;
+    /** The index of `inventoryRows` the cost resolves lines over (kept by its owner); null: one is made. */
+    InventoryRowLookup *inventoryLookup = nullptr;
     const IngredientCatalog *catalog = nullptr;
     double eggLiquidMl = 55.0;
     /** Cost of one egg in the recipe currency. */
