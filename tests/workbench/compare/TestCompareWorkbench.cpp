@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using TestSupport::identityRow;
 using TestSupport::recipeLine;
 using TestSupport::versionSnapshot;
 
@@ -41,15 +42,6 @@ QString shown(const CompareDisplayState &state, const CompareSideState &side)
     const QString name = state.recipeNames.at(side.recipeIndex);
     return side.versionIndex < 0 ? name
                                  : QStringLiteral("%1 v%2").arg(name).arg(side.versions.at(side.versionIndex).number);
-}
-
-Ingredient dryIngredient(const QString &id, const QString &name)
-{
-    Ingredient row;
-    row.id = id;
-    row.name = name;
-    row.form = RecipeLineType::Dry;
-    return row;
 }
 
 InventoryItem priced(int ingredientIndex, const QString &id, double costPerGram)
@@ -399,8 +391,8 @@ void TestCompareWorkbench::costsFollowTheStockOverTheRecipesIndex()
     // As the window wires it: the versions are costed over the recipes' index of the stock.
     RecipeWorkbench recipes(&f.session);
     f.workbench.useInventoryLookup([&recipes]() -> InventoryRowLookup & { return recipes.inventoryLookup(); });
-    f.session.setCatalog({dryIngredient(QStringLiteral("semolina"), QStringLiteral("Semolina")),
-                          dryIngredient(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"))});
+    f.session.setCatalog({identityRow(QStringLiteral("semolina"), QStringLiteral("Semolina"), QStringLiteral("dry")),
+                          identityRow(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"))});
     f.session.setInventoryItems(
         {priced(0, QStringLiteral("semolina"), 0.002), priced(1, QStringLiteral("fishmeal"), 0.004)});
     const auto version = [](const QString &name, double semolina, double fishmeal) {
