@@ -466,9 +466,13 @@ void MainWindow::advancePageBuild(int index)
     // A page shown here has its layout requests queued behind the paint its show asked for: a
     // scroll area learns that its content needs the bar only after the page was painted without
     // it, a button that got its icon just now is wider, and the whole page is laid out and painted
-    // again. Settled now, the first paint is the page as it stays.
-    if (page->isVisible())
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // again. Settled now, the first paint is the page as it stays. A pass can ask for another:
+    // the insights card texts take their heights at the widths it gave them, and the new height
+    // may need the bar.
+    if (page->isVisible()) {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     if (m_slicedPageBuild == index) {
         m_slicedPageBuild = -1;
         // Gone as the page shows: the next paint is the page, filled and laid out, under the fade.
