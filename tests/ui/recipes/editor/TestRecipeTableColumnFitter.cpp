@@ -52,6 +52,17 @@ QString describe(const QList<int> &sizes)
 
 using Change = std::function<void(QTableWidget &)>;
 
+/** Fills `table`, gives it a fitter (the table's child) and shows it `width` pixels wide. */
+RecipeTableColumnFitter *showFitted(QTableWidget &table, int width)
+{
+    fill(table);
+    table.verticalHeader()->hide();
+    auto *fitter = new RecipeTableColumnFitter(&table, kName, kEffect);
+    table.resize(width, 300);
+    table.show();
+    return fitter;
+}
+
 /** The option the table paints `index`'s cell with, in a rect `width` pixels wide. */
 QStyleOptionViewItem cellOption(const QTableWidget &table, const QModelIndex &index, int width)
 {
@@ -448,17 +459,13 @@ void TestRecipeTableColumnFitter::measuresAgainAfterAChange()
     QFETCH(Change, change);
 
     QTableWidget table;
-    fill(table);
-    table.verticalHeader()->hide();
-    RecipeTableColumnFitter fitter(&table, kName, kEffect);
-    table.resize(600, 300);
-    table.show();
+    const RecipeTableColumnFitter *fitter = showFitted(table, 600);
     QVERIFY(QTest::qWaitForWindowExposed(&table));
-    const QList<int> before = figures(fitter, table.columnCount());
+    const QList<int> before = figures(*fitter, table.columnCount());
 
     change(table);
     QApplication::processEvents();
-    const QList<int> kept = figures(fitter, table.columnCount());
+    const QList<int> kept = figures(*fitter, table.columnCount());
     const RecipeTableColumnFitter fresh(&table, kName, kEffect);
     const QList<int> measured = figures(fresh, table.columnCount());
     const QString message = QStringLiteral("before %1, after the change %2, a new fitter %3")
@@ -496,11 +503,7 @@ void TestRecipeTableColumnFitter::keptCutsFollowTheCell()
     QFETCH(int, widthChange);
 
     QTableWidget table;
-    fill(table);
-    table.verticalHeader()->hide();
-    RecipeTableColumnFitter fitter(&table, kName, kEffect);
-    table.resize(600, 300);
-    table.show();
+    showFitted(table, 600);
     QVERIFY(QTest::qWaitForWindowExposed(&table));
     const QModelIndex index = table.model()->index(1, kEffect);
     // Room for "Thermal Set ++ · Dough" only: the second effect is cut.
