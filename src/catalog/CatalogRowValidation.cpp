@@ -1,56 +1,11 @@
 #include "CatalogRowValidation.h"
 
-#include <charconv>
-#include <cmath>
+#include "core/NumberReader.h"
 
-namespace {
-
-/**
- * The value of a plain decimal ("12", "0.35": digits, at most one point between digits)
- * through std::from_chars, which rounds as correctly as QString::toDouble does, so both
- * give the same double; false for any other text, which takes the full reader. A start
- * reads every number cell of the built-in table this way, some of them three times.
- */
-bool parsePlainDecimal(QStringView text, double *value)
-{
-    constexpr qsizetype maxChars = 32;
-    const qsizetype n = text.size();
-    if (n == 0 || n > maxChars)
-        return false;
-    char buffer[maxChars];
-    bool point = false;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c == u'.') {
-            if (point || i == 0 || i == n - 1)
-                return false;
-            point = true;
-        } else if (c < u'0' || c > u'9') {
-            return false;
-        }
-        buffer[i] = char(c);
-    }
-    const std::from_chars_result r = std::from_chars(buffer, buffer + n, *value, std::chars_format::fixed);
-    return r.ec == std::errc() && r.ptr == buffer + n;
-}
-
-} // namespace
 
 bool parseCatalogNumber(const QString &cell, double *value)
 {
-    const QString trimmed = cell.trimmed();
-    double v = 0.0;
-    if (!parsePlainDecimal(trimmed, &v)) {
-        bool ok = false;
-        v = trimmed.toDouble(&ok);
-        if (!ok)
-            return false;
-    }
-    if (!std::isfinite(v))
-        return false;
-    if (value)
-        *value = v;
-    return true;
+    return readCFormNumber(cell, value);
 }
 
 CatalogRowValidation validateCatalogCsvRow(const QStringList &fields, int row)

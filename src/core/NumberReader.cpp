@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -265,4 +266,55 @@ NumberConvention NumberColumnEvidence::convention(QChar fallbackDecimalSign) con
         settled() ? (m_comma > 0 ? QLatin1Char(',') : QLatin1Char('.')) : fallbackDecimalSign);
     convention.settled = !conflicting();
     return convention;
+}
+
+namespace {
+
+/**
+ * The value of a plain decimal ("12", "0.35": digits, at most one point between digits)
+ * through std::from_chars, which rounds as correctly as QStringView::toDouble does, so both
+ * give the same double; false for any other text, which takes Qt's reader. A start reads
+ * every number cell of the built-in catalog, some of them three times.
+ */
+bool readPlainDecimal(QStringView text, double *value)
+{
+    constexpr qsizetype maxChars = 32;
+    const qsizetype n = text.size();
+    if (n == 0 || n > maxChars)
+        return false;
+    char buffer[maxChars];
+    bool point = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == u'.') {
+            if (point || i == 0 || i == n - 1)
+                return false;
+            point = true;
+        } else if (c < u'0' || c > u'9') {
+            return false;
+        }
+        buffer[i] = char(c);
+    }
+    const std::from_chars_result r = std::from_chars(buffer, buffer + n, *value, std::chars_format::fixed);
+    return r.ec == std::errc() && r.ptr == buffer + n;
+}
+
+} // namespace
+
+bool readCFormNumber(QStringView text, double *value)
+{
+    const QStringView trimmed = text.trimmed();
+    double v = 0.0;
+    if (!readPlainDecimal(trimmed, &v)) {
+        // Qt's own reader of the C form, which refuses digit groups ("1,000").
+        bool ok = false;
+        v = trimmed.toDouble(&ok);
+        if (!ok)
+            return false;
+    }
+    if (!std::isfinite(v))
+        return false;
+    if (value)
+        *value = v;
+    return true;
 }

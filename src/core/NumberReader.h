@@ -99,6 +99,13 @@ struct NumberReading
 NumberReading readNumber(QStringView text, const NumberConvention &convention);
 
 /**
+ * A number in the C form this program writes its own files in ("12", "0.35", "-2.5e-3";
+ * no digit groups), white space around it ignored: false for anything else and for a value
+ * that is not finite ("inf", 1e400). The readers of those files listed above read through it.
+ */
+bool readCFormNumber(QStringView text, double *value);
+
+/**
  * The cells of one column (or of a whole table) as evidence for the decimal
  * sign their file writes with. A cell counts when its form settles it: both
  * signs, one sign repeated, or one sign that cannot be a digit group ("4,50",

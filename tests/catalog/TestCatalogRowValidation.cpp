@@ -92,6 +92,7 @@ void TestCatalogRowValidation::numbers_data()
     QTest::addRow("no digit after the point") << "5." << true << 5.0;
     QTest::addRow("decimal comma") << "0,5" << false << 0.0;
     QTest::addRow("thousands blank") << "1 000" << false << 0.0;
+    QTest::addRow("digit group") << "1,000" << false << 0.0;
     QTest::addRow("two points") << "1.2.3" << false << 0.0;
     QTest::addRow("hexadecimal") << "0x10" << false << 0.0;
     QTest::addRow("letters") << "high" << false << 0.0;
